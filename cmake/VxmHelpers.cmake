@@ -1,0 +1,74 @@
+# vxm_add_library(<target> <include-prefix> <export-macro-base> DIRS <dir>...
+#                 DESCRIPTION <text> REQUIRES <pkg-config modules>)
+#
+# Builds a shared library from every .cpp and .ui in the given folders. Every
+# header not ending in _p.h is public: the build tree gets a forwarding header
+# include/<prefix>/<name>.h, an install puts the real one there.
+function(vxm_add_library target prefix)
+    cmake_parse_arguments(L "" "DESCRIPTION" "DIRS;REQUIRES" ${ARGN})
+    set(sources)
+    set(public_headers)
+    foreach(dir IN LISTS L_DIRS)
+        file(GLOB dir_sources CONFIGURE_DEPENDS
+             ${dir}/*.cpp ${dir}/*.ui ${dir}/*.qrc)
+        file(GLOB dir_headers CONFIGURE_DEPENDS ${dir}/*.h)
+        list(APPEND sources ${dir_sources} ${dir_headers})
+        foreach(header IN LISTS dir_headers)
+            if(NOT header MATCHES "_p\\.h$")
+                list(APPEND public_headers ${header})
+            endif()
+        endforeach()
+    endforeach()
+
+    add_library(${target} SHARED ${sources})
+    add_library(Vxm::${target} ALIAS ${target})
+    set_target_properties(${target} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        AUTOUIC_SEARCH_PATHS "${L_DIRS}")
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_compile_definitions(${target} PRIVATE QT_NO_FOREACH)
+
+    string(TOUPPER ${prefix} upper)
+    set(export_header ${VXM_INCLUDE_DIR}/${prefix}/${prefix}_export.h)
+    generate_export_header(${target}
+        BASE_NAME ${upper}
+        EXPORT_FILE_NAME ${export_header})
+
+    foreach(header IN LISTS public_headers)
+        get_filename_component(name ${header} NAME)
+        set(forward ${VXM_INCLUDE_DIR}/${prefix}/${name})
+        set(content "#include \"${header}\"\n")
+        if(EXISTS ${forward})
+            file(READ ${forward} old)
+        else()
+            set(old "")
+        endif()
+        if(NOT old STREQUAL content)
+            file(WRITE ${forward} "${content}")
+        endif()
+    endforeach()
+
+    target_include_directories(${target}
+        PUBLIC
+            $<BUILD_INTERFACE:${VXM_INCLUDE_DIR}>
+            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+        PRIVATE
+            ${VXM_INCLUDE_DIR}/${prefix}
+            ${L_DIRS})
+
+    install(TARGETS ${target} EXPORT VxmTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${public_headers} ${export_header}
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${prefix})
+
+    set(PC_NAME ${target})
+    set(PC_DESCRIPTION "${L_DESCRIPTION}")
+    set(PC_REQUIRES "${L_REQUIRES}")
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/pkgconfig.pc.in
+        ${CMAKE_BINARY_DIR}/pkgconfig/${target}.pc @ONLY)
+    install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/${target}.pc
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()

@@ -1,0 +1,6 @@
+#include "vxmglobal.h"
+
+const char *vxmVersion()
+{
+    return VXM_VERSION_STR;
+}

@@ -1,0 +1,37 @@
+#ifndef QPE_CONFIG_H
+#define QPE_CONFIG_H
+
+#include <qpe/qpe_export.h>
+
+#include <QtCore/qmap.h>
+#include <QtCore/qstring.h>
+
+namespace Qtopia {
+
+// Read-only view of one of the user's settings files. It reads the same file
+// format as the toolkit's own settings class and never writes.
+class QPE_EXPORT Config
+{
+public:
+    enum Domain { File, User };
+
+    explicit Config(const QString &name, Domain domain = User);
+
+    bool isValid() const;
+    void setGroup(const QString &group);
+    QString readEntry(const QString &key, const QString &defaultValue = QString()) const;
+    int readNumEntry(const QString &key, int defaultValue = 0) const;
+    bool readBoolEntry(const QString &key, bool defaultValue = false) const;
+
+    static QString fileName(const QString &name, Domain domain);
+
+private:
+    using Group = QMap<QString, QString>;
+    QMap<QString, Group> m_groups;
+    QString m_group;
+    bool m_hasGroup = false;
+};
+
+} // namespace Qtopia
+
+#endif

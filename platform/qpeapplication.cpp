@@ -1,0 +1,67 @@
+#include "qpeapplication.h"
+
+#include "qcopchannel.h"
+
+#include <QtCore/qdatastream.h>
+#include <QtCore/qdir.h>
+#include <QtCore/qfileinfo.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+QString dataDirBesideLibrary()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void *>(&QPEApplication::qpeDir), &info) && info.dli_fname) {
+        const QString libraryDir = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+        const QString dir = QDir::cleanPath(libraryDir + u'/'
+                                            + QLatin1String(QPE_DATA_RELATIVE_PATH));
+        if (QFileInfo(dir).isDir())
+            return dir;
+    }
+    return QLatin1String(QPE_DATA_INSTALL_PATH);
+}
+
+template<typename T>
+T firstArgument(const QByteArray &data, T fallback)
+{
+    QDataStream stream(data);
+    T value = fallback;
+    stream >> value;
+    return stream.status() == QDataStream::Ok ? value : fallback;
+}
+
+} // namespace
+
+QPEApplication::QPEApplication(int &argc, char **argv)
+    : QApplication(argc, argv),
+      m_systemChannel(new QCopChannel("QPE/System", this))
+{
+    qRegisterMetaType<DateFormat>();
+    connect(m_systemChannel, &QCopChannel::received, this, &QPEApplication::systemMessage);
+}
+
+QPEApplication::~QPEApplication() = default;
+
+QString QPEApplication::qpeDir()
+{
+    QString dir = qEnvironmentVariable("QPEDIR");
+    if (!dir.isEmpty()) {
+        while (dir.size() > 1 && dir.endsWith(u'/'))
+            dir.chop(1);
+        return dir;
+    }
+    static const QString found = dataDirBesideLibrary();
+    return found;
+}
+
+void QPEApplication::systemMessage(const QByteArray &message, const QByteArray &data)
+{
+    if (message == "clockChange(bool)")
+        Q_EMIT clockChanged(firstArgument(data, false));
+    else if (message == "setDateFormat(DateFormat)")
+        Q_EMIT dateFormatChanged(firstArgument(data, DateFormat()));
+    else if (message == "weekChange(bool)")
+        Q_EMIT weekChanged(firstArgument(data, false));
+}

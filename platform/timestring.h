@@ -1,0 +1,50 @@
+#ifndef QPE_TIMESTRING_H
+#define QPE_TIMESTRING_H
+
+#include <qpe/qpe_export.h>
+
+#include <QtCore/qchar.h>
+#include <QtCore/qmetatype.h>
+
+class QDataStream;
+
+// The user's date format as the platform hands it around: a separator and the
+// short and long orders, coded as the settings file stores them.
+class QPE_EXPORT DateFormat
+{
+public:
+    enum Order {
+        DayMonthYear = 0x0111,
+        MonthDayYear = 0x010A,
+        YearMonthDay = 0x0054
+    };
+
+    explicit DateFormat(QChar separator = u'/', Order shortOrder = MonthDayYear,
+                        Order longOrder = DayMonthYear)
+        : m_separator(separator), m_shortOrder(shortOrder), m_longOrder(longOrder)
+    {
+    }
+
+    QChar separator() const { return m_separator; }
+    Order shortOrder() const { return m_shortOrder; }
+    Order longOrder() const { return m_longOrder; }
+
+    friend bool operator==(const DateFormat &a, const DateFormat &b)
+    {
+        return a.m_separator == b.m_separator && a.m_shortOrder == b.m_shortOrder
+                && a.m_longOrder == b.m_longOrder;
+    }
+    friend bool operator!=(const DateFormat &a, const DateFormat &b) { return !(a == b); }
+
+private:
+    QChar m_separator;
+    Order m_shortOrder;
+    Order m_longOrder;
+};
+
+QPE_EXPORT QDataStream &operator<<(QDataStream &stream, const DateFormat &format);
+QPE_EXPORT QDataStream &operator>>(QDataStream &stream, DateFormat &format);
+
+Q_DECLARE_METATYPE(DateFormat)
+
+#endif

@@ -1,0 +1,30 @@
+# Sourced by the other scripts: installs the Debian packages that are missing,
+# then configures and builds the tree into build/ (or $VXM_BUILD_DIR).
+set -euo pipefail
+
+VXM_SOURCE_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VXM_BUILD_DIR=${VXM_BUILD_DIR:-$VXM_SOURCE_DIR/build}
+
+vxm_install_packages() {
+    local missing=() pkg
+    while read -r pkg; do
+        [[ -z $pkg || $pkg == \#* ]] && continue
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$pkg")
+    done < "$VXM_SOURCE_DIR/scripts/packages.txt"
+    [[ ${#missing[@]} -eq 0 ]] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+vxm_build() {
+    cmake -S "$VXM_SOURCE_DIR" -B "$VXM_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$VXM_BUILD_DIR" --parallel "$(nproc)"
+}
+
+vxm_install_packages
+vxm_build
