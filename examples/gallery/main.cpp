@@ -1,16 +1,21 @@
-// vxm-gallery [--screenshot DIR]
+// vxm-gallery [--style] [--screenshot DIR]
 //
-// Shows every widget of the toolkit, one page each. With --screenshot, renders
-// each page to DIR/<page>.png at the screen's size and exits.
+// Shows every widget of the toolkit, one page each. With --style, installs the
+// toolkit style on any screen, as the system message "applyVxmStyle()" does.
+// With --screenshot, renders each page to DIR/<page>.png at the screen's size
+// and exits.
 
 #include "gallerywindow.h"
+
+#include <vxm/vxmapplication.h>
+#include <vxmstyle/vxstyle.h>
 
 #include <QtCore/qcommandlineparser.h>
 #include <QtCore/qdir.h>
 #include <QtGui/qscreen.h>
-#include <QtWidgets/qapplication.h>
 
 #include <cstdio>
+#include <cstring>
 
 static int takeScreenshots(GalleryWindow &window, const QString &dir)
 {
@@ -33,10 +38,30 @@ static int takeScreenshots(GalleryWindow &window, const QString &dir)
     return 0;
 }
 
+// Qt takes "--style NAME" for its own style option, so ours is taken out of
+// the arguments before the application sees them.
+static bool takeStyleOption(int &argc, char **argv)
+{
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--style") == 0)
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return found;
+}
+
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    const bool installStyle = takeStyleOption(argc, argv);
+    VxmApplication app("Gallery", argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Gallery"));
+    if (installStyle)
+        QApplication::setStyle(new VxStyle);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows every widget of the toolkit."));
@@ -45,6 +70,9 @@ int main(int argc, char **argv)
                                         QStringLiteral("Render every page to DIR/<page>.png and exit."),
                                         QStringLiteral("DIR"));
     parser.addOption(screenshot);
+    // Listed for --help only: takeStyleOption() has already removed it.
+    parser.addOption(QCommandLineOption(QStringLiteral("style"),
+                                        QStringLiteral("Install the toolkit style on any screen.")));
     parser.process(app);
 
     GalleryWindow window;

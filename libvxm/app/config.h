@@ -1,0 +1,91 @@
+#ifndef VXM_CONFIG_H
+#define VXM_CONFIG_H
+
+#include <vxm/vxm_export.h>
+
+#include <QtCore/qbytearray.h>
+#include <QtCore/qmap.h>
+#include <QtCore/qstring.h>
+#include <QtCore/qstringlist.h>
+
+/*!
+    One settings file of the current user, $HOME/Settings/<name>.conf, held in
+    memory as groups of key/value texts.
+
+    The constructor reads the whole file; the destructor writes it back when
+    anything changed. Use one object within one function: create it, select a
+    group, read and write entries, and let it go.
+
+    The file is plain UTF-8: "[group]" header lines and "key = value" entry
+    lines, groups and keys sorted, no comments, quoting or escapes. Reading
+    stops at the first line that is neither; that line and everything after it
+    is kept as it stands and written back after the groups.
+*/
+class VXM_EXPORT Config
+{
+public:
+    /*! Reads $HOME/Settings/\a name.conf, creating the Settings folder if need be. */
+    explicit Config(const QString &name);
+    /*! Writes the file when anything changed since it was read. */
+    ~Config();
+
+    /*! Whether a current group exists; reads and writes need one. */
+    bool isValid() const;
+    bool hasKey(const QString &key) const;
+
+    /*! Makes \a group current, creating it (and marking the file changed) when absent. */
+    void setGroup(const QString &group);
+    /*! The current group's name; a null string when there is none. */
+    QString group() const;
+
+    /*!
+        Stores \a value under \a key in the current group when it differs from
+        the stored one. An absent key counts as a null string, so an empty but
+        non-null value is stored while a null one is not.
+    */
+    void writeEntry(const QString &key, const QString &value);
+    void writeEntry(const QString &key, const char *value);
+    void writeEntry(const QString &key, int number);
+    void writeEntry(const QString &key, bool flag);
+    /*! Stores every item followed by \a separator; an empty list is the null string. */
+    void writeEntry(const QString &key, const QStringList &list, const QChar &separator);
+    /*! Removes \a key from the current group; marks the file changed even when it was absent. */
+    void removeEntry(const QString &key);
+    /*! Empties the current group, which stays. */
+    void clearGroup();
+
+    /*! The stored value, also when empty; \a defaultValue without a group or key. */
+    QString readEntry(const QString &key, const QString &defaultValue = QString()) const;
+    /*! The value as a decimal number: \a defaultValue when empty, 0 when not a number. */
+    int readNumEntry(const QString &key, int defaultValue = 0) const;
+    /*! True when the value is a number other than 0; \a defaultValue when empty. */
+    bool readBoolEntry(const QString &key, bool defaultValue = false) const;
+    /*! The value split at every \a separator, empty items dropped. */
+    QStringList readListEntry(const QString &key, const QChar &separator) const;
+
+    /*!
+        Writes the whole file now, through a temporary file in the same folder
+        that replaces the old one only when complete. Does not clear the
+        changed state, so the destructor writes again.
+    */
+    void write();
+
+private:
+    using Group = QMap<QString, QString>;
+
+    void read();
+    bool parse(const QString &line);
+    void setEntry(const QString &key, const QString &value);
+
+    QMap<QString, Group> m_groups;
+    QString m_currentGroup;
+    bool m_hasCurrentGroup = false;
+    QString m_fileName;
+    bool m_changed = false;
+    // The text from the first rejected line on, as read: written back unchanged.
+    QByteArray m_unreadText;
+
+    Q_DISABLE_COPY_MOVE(Config)
+};
+
+#endif

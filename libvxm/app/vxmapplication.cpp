@@ -1,0 +1,150 @@
+#include "vxmapplication.h"
+
+#include "config.h"
+
+#include <qpe/qcopchannel.h>
+#include <vxmstyle/vxdesktop.h>
+#include <vxmstyle/vxstyle.h>
+
+#include <QtCore/qtranslator.h>
+
+using namespace Qt::StringLiterals;
+
+VxmApplication *vxmApp = nullptr;
+
+VxmApplication::VxmApplication(const char *name, int &argc, char **argv)
+    : QPEApplication(argc, argv)
+{
+    vxmApp = this;
+    setObjectName(QString::fromUtf8(name));
+
+    int styleId;
+    {
+        // Destroyed at once: a missing "Style" group is added to the file.
+        Config config(u"vxm"_s);
+        config.setGroup(u"Style"_s);
+        styleId = config.readNumEntry(u"id"_s, -1);
+    }
+    if (styleId != -1 && is240x320Mode())
+        QApplication::setStyle(new VxStyle);
+
+    const QString language = qEnvironmentVariable("LANG");
+    for (const char *base : { "vxmlib", "vxmpim" }) {
+        auto *translator = new QTranslator(this);
+        const QString path = QPEApplication::qpeDir() + "/i18n/"_L1 + language + u'/'
+                + QLatin1String(base) + ".qm"_L1;
+        qDebug("tr for %s: %s", base, path.toLatin1().constData());
+        if (translator->load(path))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+
+    auto *channel = new QCopChannel("QPE/System", this);
+    connect(channel, &QCopChannel::received, this, &VxmApplication::receive);
+
+    connect(this, &QPEApplication::clockChanged, this, &VxmApplication::updateDateTimeFormats);
+    connect(this, &QPEApplication::dateFormatChanged, this,
+            &VxmApplication::updateDateTimeFormats);
+    connect(this, &QPEApplication::weekChanged, this, &VxmApplication::updateDateTimeFormats);
+}
+
+VxmApplication::~VxmApplication()
+{
+    vxmApp = nullptr;
+}
+
+void VxmApplication::loadFormatsOnce()
+{
+    if (!m_loaded)
+        updateDateTimeFormats();
+}
+
+bool VxmApplication::ampm()
+{
+    loadFormatsOnce();
+    return m_ampm;
+}
+
+bool VxmApplication::onMonday()
+{
+    loadFormatsOnce();
+    return m_onMonday;
+}
+
+QChar VxmApplication::separator()
+{
+    loadFormatsOnce();
+    return m_separator;
+}
+
+int VxmApplication::shortOrder()
+{
+    loadFormatsOnce();
+    return m_shortOrder;
+}
+
+int VxmApplication::longOrder()
+{
+    loadFormatsOnce();
+    return m_longOrder;
+}
+
+bool VxmApplication::is240x320Mode() const
+{
+    const int width = vxDesktopSize().width();
+    return width == 240 || width == 320;
+}
+
+bool VxmApplication::is640x480Mode() const
+{
+    const int width = vxDesktopSize().width();
+    return width == 640 || width == 480;
+}
+
+bool VxmApplication::orientation() const
+{
+    const QSize desktop = vxDesktopSize();
+    return desktop.width() <= desktop.height();
+}
+
+void VxmApplication::receive(const QByteArray &message, const QByteArray &data)
+{
+    Q_UNUSED(data);
+    if (message == "applyVxmStyle()")
+        QApplication::setStyle(new VxStyle);
+}
+
+void VxmApplication::updateDateTimeFormats()
+{
+    // First, so that an accessor called by a receiver below does not load again.
+    m_loaded = true;
+
+    bool ampm;
+    bool onMonday;
+    QChar separator;
+    int shortOrder;
+    int longOrder;
+    {
+        Config config(u"qpe"_s);
+        config.setGroup(u"Time"_s);
+        ampm = config.readBoolEntry(u"AMPM"_s, true);
+        onMonday = config.readBoolEntry(u"MONDAY"_s, false);
+        config.setGroup(u"Date"_s);
+        const QString separatorText = config.readEntry(u"Separator"_s, u"/"_s);
+        separator = separatorText.isEmpty() ? QChar() : separatorText.at(0);
+        shortOrder = config.readNumEntry(u"ShortOrder"_s, 273);
+        longOrder = config.readNumEntry(u"LongOrder"_s, 273);
+    }
+
+    if (ampm == m_ampm && onMonday == m_onMonday && separator == m_separator
+        && shortOrder == m_shortOrder && longOrder == m_longOrder) {
+        return;
+    }
+    m_ampm = ampm;
+    m_onMonday = onMonday;
+    m_separator = separator;
+    m_shortOrder = shortOrder;
+    m_longOrder = longOrder;
+    Q_EMIT dateTimeSettingChanged();
+}

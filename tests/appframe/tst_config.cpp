@@ -1,0 +1,553 @@
+#include <vxm/config.h>
+
+#include <vxmtest.h>
+
+#include <QtCore/qdir.h>
+#include <QtCore/qelapsedtimer.h>
+#include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qprocess.h>
+#include <QtCore/qrandom.h>
+#include <QtCore/qtimer.h>
+#include <QtWidgets/qmessagebox.h>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+using ConfigSteps = std::function<void(Config &)>;
+Q_DECLARE_METATYPE(ConfigSteps)
+
+namespace {
+
+QString settingsFile(const QString &name)
+{
+    return VxmTest::settingsDir() + u'/' + name + ".conf"_L1;
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+// A unique settings name per data row, so that rows never share a file.
+QString rowName()
+{
+    static int counter = 0;
+    return u"row%1"_s.arg(++counter);
+}
+
+QStringList temporaryFilesBeside(const QString &name)
+{
+    return QDir(VxmTest::settingsDir())
+            .entryList({ name + ".conf?*"_L1 }, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The file the race writers produce for one token: 20 groups of 50 entries.
+QByteArray raceText(const QByteArray &token)
+{
+    QByteArray text;
+    for (char group = 'A'; group < 'A' + 20; ++group) {
+        text += '[';
+        text += group;
+        text += "]\n";
+        for (int key = 10; key < 60; ++key)
+            text += "key" + QByteArray::number(key) + " = " + token + '\n';
+    }
+    return text;
+}
+
+QString raceName()
+{
+    return u"race"_s;
+}
+
+// The child of the race and kill cases: saves the same file over and over.
+int runWriter(const QByteArray &writer)
+{
+    for (int generation = 0;; ++generation) {
+        const QString token = QString::fromLatin1(writer + '-' + QByteArray::number(generation));
+        {
+            Config config(raceName());
+            for (char group = 'A'; group < 'A' + 20; ++group) {
+                config.setGroup(QString(QLatin1Char(group)));
+                for (int key = 10; key < 60; ++key)
+                    config.writeEntry(u"key%1"_s.arg(key), token);
+            }
+        }
+        std::printf("wrote %d\n", generation);
+        std::fflush(stdout);
+    }
+}
+
+// What a reader finds: a whole file of one writer's generation, or "" when it is not whole.
+QByteArray wholeFileToken(const QByteArray &content)
+{
+    const qsizetype start = content.indexOf(" = ");
+    const qsizetype end = content.indexOf('\n', start);
+    if (start < 0 || end < 0)
+        return QByteArray();
+    const QByteArray token = content.mid(start + 3, end - start - 3);
+    return raceText(token) == content ? token : QByteArray();
+}
+
+} // namespace
+
+struct Probe
+{
+    QString group;
+    QString key;
+    QString value; // compared exactly: null and empty differ
+};
+Q_DECLARE_METATYPE(QList<Probe>)
+
+class TestConfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    bool startWriter(QProcess &process, const QByteArray &writer)
+    {
+        process.setProgram(QCoreApplication::applicationFilePath());
+        process.setArguments({ u"--write-loop"_s, QString::fromLatin1(writer) });
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start();
+        if (!process.waitForStarted(10000))
+            return false;
+        // Wait for a few complete saves, so that the kill lands inside the loop.
+        int saves = 0;
+        while (saves < 3 && process.waitForReadyRead(10000)) {
+            while (process.canReadLine()) {
+                process.readLine();
+                ++saves;
+            }
+        }
+        return saves >= 3;
+    }
+
+private Q_SLOTS:
+    void location()
+    {
+        const QString home = VxmTest::homeDir();
+        const QString settings = home + "/Settings"_L1;
+        QDir(settings).removeRecursively();
+        {
+            // Repeated separators and ".." are cleaned; the folder is made private.
+            const QByteArray untidy = QFile::encodeName(home + "//Settings/../"_L1);
+            qputenv("HOME", untidy);
+            Config config(u"place"_s);
+            qputenv("HOME", QFile::encodeName(home));
+            config.setGroup(u"G"_s);
+        }
+        QCOMPARE(readFile(settings + "/place.conf"_L1), QByteArray("[G]\n"));
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(settings).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+    }
+
+    void missingFile()
+    {
+        const QString name = rowName();
+        {
+            Config config(name);
+            QVERIFY(!config.isValid());
+            QVERIFY(config.group().isNull());
+            QCOMPARE(config.readEntry(u"id"_s, u"d"_s), u"d"_s);
+            QCOMPARE(config.readNumEntry(u"id"_s, -1), -1);
+            // Without a group, writes are ignored.
+            config.writeEntry(u"id"_s, 3);
+            config.setGroup(u"Style"_s);
+            QVERIFY(config.isValid());
+            QCOMPARE(config.group(), u"Style"_s);
+        }
+        QCOMPARE(readFile(settingsFile(name)), QByteArray("[Style]\n"));
+        QVERIFY(temporaryFilesBeside(name).isEmpty());
+    }
+
+    void reading_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QList<Probe>>("probes");
+
+        const QString null;
+        QTest::newRow("blanks around key, equals sign and value")
+                << QByteArray("[G]\n   key   =    value  x  \t\n") << true << u"G"_s
+                << QList<Probe>{ { u"G"_s, u"key"_s, u"value  x"_s } };
+        QTest::newRow("equals sign at the end gives an empty value")
+                << QByteArray("[G]\nkey =\n") << true << u"G"_s
+                << QList<Probe>{ { u"G"_s, u"key"_s, u""_s } };
+        QTest::newRow("second equals sign belongs to the value")
+                << QByteArray("[G]\na = b = c\n") << true << u"G"_s
+                << QList<Probe>{ { u"G"_s, u"a"_s, u"b = c"_s } };
+        QTest::newRow("empty key") << QByteArray("[G]\n= v\n") << true << u"G"_s
+                                   << QList<Probe>{ { u"G"_s, u""_s, u"v"_s } };
+        QTest::newRow("last entry of a key wins")
+                << QByteArray("[G]\nk = 1\nk = 2\n") << true << u"G"_s
+                << QList<Probe>{ { u"G"_s, u"k"_s, u"2"_s } };
+        QTest::newRow("repeated header drops the earlier entries")
+                << QByteArray("[G]\na = 1\n[H]\nb = 2\n[G]\nc = 3\n") << true << u"G"_s
+                << QList<Probe>{ { u"G"_s, u"a"_s, null },
+                                 { u"G"_s, u"c"_s, u"3"_s },
+                                 { u"H"_s, u"b"_s, u"2"_s } };
+        QTest::newRow("blanks inside the brackets stay in the name")
+                << QByteArray("  [ G ]  \nk = v\n") << true << u" G "_s
+                << QList<Probe>{ { u" G "_s, u"k"_s, u"v"_s }, { u"G"_s, u"k"_s, null } };
+        QTest::newRow("header without closing bracket")
+                << QByteArray("[G\nk = v\n") << true << u"G"_s
+                << QList<Probe>{ { u"G"_s, u"k"_s, u"v"_s } };
+        QTest::newRow("header of the brackets alone") << QByteArray("[]\nk = v\n") << true << u""_s
+                                                      << QList<Probe>{ { u""_s, u"k"_s, u"v"_s } };
+        QTest::newRow("blank lines are ignored")
+                << QByteArray("\n[G]\n\n  \nk = v\n\n") << true << u"G"_s
+                << QList<Probe>{ { u"G"_s, u"k"_s, u"v"_s } };
+        QTest::newRow("carriage returns") << QByteArray("[G]\r\nk = v\r\n") << true << u"G"_s
+                                          << QList<Probe>{ { u"G"_s, u"k"_s, u"v"_s } };
+        QTest::newRow("no final line feed") << QByteArray("[G]\nk = v") << true << u"G"_s
+                                            << QList<Probe>{ { u"G"_s, u"k"_s, u"v"_s } };
+        QTest::newRow("UTF-8") << QByteArray("[Gr\xc3\xbc\xc3\x9f""e]\nk = \xe2\x82\xac\n")
+                               << true << u"Grüße"_s
+                               << QList<Probe>{ { u"Grüße"_s, u"k"_s, u"€"_s } };
+        QTest::newRow("case matters") << QByteArray("[g]\nK = 1\n[G]\nk = 2\n") << true << u"G"_s
+                                      << QList<Probe>{ { u"g"_s, u"K"_s, u"1"_s },
+                                                       { u"g"_s, u"k"_s, null },
+                                                       { u"G"_s, u"k"_s, u"2"_s } };
+        QTest::newRow("line without equals sign stops reading")
+                << QByteArray("[A]\na = 1\ngarbage\n[B]\nb = 2\n") << false << null
+                << QList<Probe>{ { u"A"_s, u"a"_s, u"1"_s }, { u"B"_s, u"b"_s, null } };
+        QTest::newRow("entry before any header stops reading")
+                << QByteArray("k = v\n[A]\na = 1\n") << false << null
+                << QList<Probe>{ { u"A"_s, u"a"_s, null } };
+        QTest::newRow("no header at all") << QByteArray("\n\n") << false << null
+                                          << QList<Probe>{};
+    }
+
+    void reading()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, valid);
+        QFETCH(QString, group);
+        QFETCH(QList<Probe>, probes);
+
+        const QString name = rowName();
+        writeFile(settingsFile(name), content);
+        Config config(name);
+        QCOMPARE(config.isValid(), valid);
+        QCOMPARE(config.group(), group);
+        QCOMPARE(config.group().isNull(), group.isNull());
+        for (const Probe &probe : std::as_const(probes)) {
+            config.setGroup(probe.group);
+            const QString value = config.readEntry(probe.key, u"default"_s);
+            const QString expected = probe.value.isNull() ? u"default"_s : probe.value;
+            QCOMPARE(value, expected);
+            QCOMPARE(value.isEmpty(), expected.isEmpty());
+            QCOMPARE(config.hasKey(probe.key), !probe.value.isNull());
+        }
+    }
+
+    void typedReads_data()
+    {
+        QTest::addColumn<QString>("stored"); // null: the key is absent
+        QTest::addColumn<int>("number");     // read with the default 7
+        QTest::addColumn<bool>("flag");      // read with the default true
+        QTest::addColumn<QStringList>("list");
+
+        QTest::newRow("one") << u"1"_s << 1 << true << QStringList{ u"1"_s };
+        QTest::newRow("negative") << u"-3"_s << -3 << true << QStringList{ u"-3"_s };
+        QTest::newRow("zero") << u"0"_s << 0 << false << QStringList{ u"0"_s };
+        QTest::newRow("word true") << u"true"_s << 0 << false << QStringList{ u"true"_s };
+        QTest::newRow("word yes") << u"yes"_s << 0 << false << QStringList{ u"yes"_s };
+        QTest::newRow("trailing letters") << u"12a"_s << 0 << false << QStringList{ u"12a"_s };
+        QTest::newRow("empty gives the defaults") << u""_s << 7 << true << QStringList();
+        QTest::newRow("absent gives the defaults") << QString() << 7 << true << QStringList();
+        QTest::newRow("final separator") << u"a;b;"_s << 0 << false
+                                         << QStringList{ u"a"_s, u"b"_s };
+        QTest::newRow("empty items dropped") << u";a;;b"_s << 0 << false
+                                             << QStringList{ u"a"_s, u"b"_s };
+    }
+
+    void typedReads()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, number);
+        QFETCH(bool, flag);
+        QFETCH(QStringList, list);
+
+        const QString name = rowName();
+        QByteArray content = "[G]\n";
+        if (!stored.isNull())
+            content += "k = " + stored.toUtf8() + '\n';
+        writeFile(settingsFile(name), content);
+        Config config(name);
+        QCOMPARE(config.readNumEntry(u"k"_s, 7), number);
+        QCOMPARE(config.readBoolEntry(u"k"_s, true), flag);
+        QCOMPARE(config.readListEntry(u"k"_s, u';'), list);
+    }
+
+    void changes_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ConfigSteps>("steps");
+        QTest::addColumn<QByteArray>("written"); // empty: the file is not rewritten
+
+        // Untidy on purpose: a rewrite always shows as the tidy form.
+        const QByteArray timeDate = "[Time]\nAMPM=1\n[Date]\nShortOrder=273\n[Empty]\n";
+        const QByteArray unchanged;
+        auto in = [](const char *group, ConfigSteps then) {
+            return ConfigSteps([group, then](Config &config) {
+                config.setGroup(QLatin1String(group));
+                then(config);
+            });
+        };
+
+        QTest::newRow("only reading")
+                << timeDate << in("Time", [](Config &c) { QVERIFY(c.readBoolEntry(u"AMPM"_s)); })
+                << unchanged;
+        QTest::newRow("equal value")
+                << timeDate << in("Date", [](Config &c) { c.writeEntry(u"ShortOrder"_s, 273); })
+                << unchanged;
+        QTest::newRow("equal flag and text")
+                << timeDate << in("Time", [](Config &c) {
+                       c.writeEntry(u"AMPM"_s, true);
+                       c.writeEntry(u"AMPM"_s, "1");
+                       c.writeEntry(u"AMPM"_s, u"1"_s);
+                   })
+                << unchanged;
+        QTest::newRow("different value, groups and keys sorted")
+                << timeDate << in("Date", [](Config &c) { c.writeEntry(u"ShortOrder"_s, 84); })
+                << QByteArray("[Date]\nShortOrder = 84\n[Empty]\n[Time]\nAMPM = 1\n");
+        QTest::newRow("upper case sorts first")
+                << QByteArray("[a]\n") << ConfigSteps([](Config &c) {
+                       c.setGroup(u"B"_s);
+                       c.writeEntry(u"z"_s, u"1"_s);
+                       c.writeEntry(u"Z"_s, u"2"_s);
+                   })
+                << QByteArray("[B]\nZ = 2\nz = 1\n[a]\n");
+        QTest::newRow("selecting a missing group")
+                << timeDate << in("New", [](Config &) {})
+                << QByteArray("[Date]\nShortOrder = 273\n[Empty]\n[New]\n[Time]\nAMPM = 1\n");
+        QTest::newRow("removing an absent key")
+                << timeDate << in("Time", [](Config &c) { c.removeEntry(u"nothing"_s); })
+                << QByteArray("[Date]\nShortOrder = 273\n[Empty]\n[Time]\nAMPM = 1\n");
+        QTest::newRow("removing a key")
+                << timeDate << in("Time", [](Config &c) { c.removeEntry(u"AMPM"_s); })
+                << QByteArray("[Date]\nShortOrder = 273\n[Empty]\n[Time]\n");
+        QTest::newRow("clearing a group keeps its header")
+                << timeDate << in("Date", [](Config &c) { c.clearGroup(); })
+                << QByteArray("[Date]\n[Empty]\n[Time]\nAMPM = 1\n");
+        QTest::newRow("clearing an empty group")
+                << timeDate << in("Empty", [](Config &c) { c.clearGroup(); }) << unchanged;
+        QTest::newRow("null text to an absent key")
+                << timeDate << in("Time", [](Config &c) { c.writeEntry(u"Z"_s, QString()); })
+                << unchanged;
+        QTest::newRow("empty text to an absent key")
+                << timeDate << in("Time", [](Config &c) { c.writeEntry(u"Z"_s, u""_s); })
+                << QByteArray("[Date]\nShortOrder = 273\n[Empty]\n[Time]\nAMPM = 1\nZ = \n");
+        QTest::newRow("empty list to an absent key")
+                << timeDate
+                << in("Time", [](Config &c) { c.writeEntry(u"Z"_s, QStringList(), u';'); })
+                << unchanged;
+        QTest::newRow("empty list to a value")
+                << timeDate
+                << in("Time", [](Config &c) { c.writeEntry(u"AMPM"_s, QStringList(), u';'); })
+                << QByteArray("[Date]\nShortOrder = 273\n[Empty]\n[Time]\nAMPM = \n");
+        QTest::newRow("list, number, flag")
+                << QByteArray() << in("G", [](Config &c) {
+                       c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b"_s }, u';');
+                       c.writeEntry(u"number"_s, -5);
+                       c.writeEntry(u"flag"_s, false);
+                   })
+                << QByteArray("[G]\nflag = 0\nlist = a;b;\nnumber = -5\n");
+        QTest::newRow("line break in a value is written unchanged")
+                << QByteArray() << in("G", [](Config &c) { c.writeEntry(u"k"_s, u"x\ny"_s); })
+                << QByteArray("[G]\nk = x\ny\n");
+        QTest::newRow("no current group after a rejected line")
+                << QByteArray("[A]\nbad\n") << ConfigSteps([](Config &c) {
+                       c.writeEntry(u"k"_s, u"v"_s);
+                       c.removeEntry(u"k"_s);
+                       c.clearGroup();
+                   })
+                << unchanged;
+        QTest::newRow("unread lines are written back after the groups")
+                << QByteArray("[B]\nb=1\n  no equals sign \n[A]\na = 2\n")
+                << in("B", [](Config &c) { c.writeEntry(u"b"_s, 3); })
+                << QByteArray("[B]\nb = 3\n  no equals sign \n[A]\na = 2\n");
+        QTest::newRow("unread lines from a headless start")
+                << QByteArray("k = v\n[A]\na = 1") << in("S", [](Config &) {})
+                << QByteArray("[S]\nk = v\n[A]\na = 1");
+    }
+
+    void changes()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(ConfigSteps, steps);
+        QFETCH(QByteArray, written);
+
+        const QString name = rowName();
+        if (!content.isNull())
+            writeFile(settingsFile(name), content);
+        {
+            Config config(name);
+            steps(config);
+        }
+        QCOMPARE(readFile(settingsFile(name)), written.isEmpty() ? content : written);
+    }
+
+    void unreadLinesSurviveRepeatedSaves()
+    {
+        const QString name = rowName();
+        const QByteArray tail = "junk\n[Z]\nz = 1\n";
+        writeFile(settingsFile(name), "[A]\na = 0\n" + tail);
+        for (int round = 1; round <= 3; ++round) {
+            Config config(name);
+            QVERIFY(!config.isValid());
+            config.setGroup(u"A"_s);
+            QCOMPARE(config.readNumEntry(u"a"_s), round - 1);
+            config.writeEntry(u"a"_s, round);
+        }
+        QCOMPARE(readFile(settingsFile(name)), "[A]\na = 3\n" + tail);
+    }
+
+    void explicitWrite()
+    {
+        const QString name = rowName();
+        Config config(name);
+        config.setGroup(u"G"_s);
+        config.writeEntry(u"k"_s, u"1"_s);
+        config.write();
+        QCOMPARE(readFile(settingsFile(name)), QByteArray("[G]\nk = 1\n"));
+        config.writeEntry(u"k"_s, u"2"_s);
+        QCOMPARE(readFile(settingsFile(name)), QByteArray("[G]\nk = 1\n"));
+    }
+
+    void temporaryFileCannotBeOpened()
+    {
+        // The name may hold folders, which are not created.
+        Config config(u"nowhere/x"_s);
+        config.setGroup(u"G"_s);
+        config.writeEntry(u"k"_s, u"v"_s);
+        config.write();
+        QVERIFY(!config.isValid());
+        QVERIFY(!QFileInfo::exists(VxmTest::settingsDir() + "/nowhere"_L1));
+    }
+
+    void shortWrite()
+    {
+        const QString name = rowName();
+        const QByteArray before = "[G]\nk = old\n";
+        writeFile(settingsFile(name), before);
+
+        QString caption;
+        QString text;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            caption = box->windowTitle();
+            text = box->text();
+            box->accept();
+        });
+        closer.start(10);
+
+        // A file size limit makes the write stop short, as a full disk would.
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limited = saved;
+        limited.rlim_cur = 16;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        {
+            Config config(name);
+            config.setGroup(u"G"_s);
+            config.writeEntry(u"k"_s, u"a value longer than the limit"_s);
+        }
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QCOMPARE(caption, u"Out of Space"_s);
+        QCOMPARE(text, u"There was a problem creating\nConfiguration Information \n"
+                       "for this program.\n\nPlease free up some space and\ntry again."_s);
+        QCOMPARE(readFile(settingsFile(name)), before);
+        QCOMPARE(temporaryFilesBeside(name), QStringList());
+    }
+
+    void concurrentSavesAndKills()
+    {
+        // Two processes save the same file in a loop while this one reads it;
+        // then each is killed mid-loop, again and again. Every read must find
+        // one save whole.
+        QFile::remove(settingsFile(raceName()));
+        QProcess first;
+        QProcess second;
+        QVERIFY(startWriter(first, "first"));
+        QVERIFY(startWriter(second, "second"));
+
+        QSet<QByteArray> writersSeen;
+        for (int i = 0; i < 300; ++i) {
+            const QByteArray content = readFile(settingsFile(raceName()));
+            const QByteArray token = wholeFileToken(content);
+            QVERIFY2(!token.isEmpty(), content.left(200).constData());
+            writersSeen.insert(token.left(token.indexOf('-')));
+            first.readAll();
+            second.readAll();
+        }
+        QVERIFY(writersSeen.contains("first") || writersSeen.contains("second"));
+
+        for (int round = 0; round < 12; ++round) {
+            QProcess &victim = round % 2 ? first : second;
+            QTest::qSleep(QRandomGenerator::global()->bounded(1, 25));
+            victim.kill(); // SIGKILL
+            QVERIFY(victim.waitForFinished(10000));
+            const QByteArray content = readFile(settingsFile(raceName()));
+            QVERIFY2(!wholeFileToken(content).isEmpty(), content.left(200).constData());
+            QVERIFY(startWriter(victim, round % 2 ? "first" : "second"));
+        }
+        first.kill();
+        second.kill();
+        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(second.waitForFinished(10000));
+        const QByteArray content = readFile(settingsFile(raceName()));
+        QVERIFY(!wholeFileToken(content).isEmpty());
+
+        // And the toolkit's own reader takes it in as one generation.
+        Config config(raceName());
+        QVERIFY(config.isValid());
+        QCOMPARE(config.group(), u"T"_s);
+        const QString token = QString::fromLatin1(wholeFileToken(content));
+        config.setGroup(u"A"_s);
+        QCOMPARE(config.readEntry(u"key10"_s), token);
+        config.setGroup(u"T"_s);
+        QCOMPARE(config.readEntry(u"key59"_s), token);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], "--write-loop") == 0)
+        return runWriter(argv[2]);
+    VxmTest::Environment environment;
+    static int testArgc = argc;
+    QApplication app(testArgc, argv);
+    VxmTest::Environment::setUpApplication();
+    TestConfig test;
+    return QTest::qExec(&test, testArgc, argv);
+}
+
+#include "tst_config.moc"
