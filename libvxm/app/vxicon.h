@@ -29,6 +29,9 @@ public:
     explicit VxIcon(const QImage &image);
     ~VxIcon();
 
+    // The lookups below share names with QIcon's pixmap(); keep those reachable.
+    using QIcon::pixmap;
+
     /*!
         Turns \a image into the disabled look in place (every colour a light
         grey, opaque parts three quarters opaque) and makes it this icon's
