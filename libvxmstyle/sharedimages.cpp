@@ -1,0 +1,171 @@
+#include "vxstyle_p.h"
+
+#include <QtCore/qdebug.h>
+#include <QtGui/qimage.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <sys/ipc.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
+
+namespace VxStyleState {
+
+int styleId = 0;
+QString styleName;
+key_t shmKey = ftok(shmKeyFile, 'm');
+int sharedImagesSize = 0;
+
+} // namespace VxStyleState
+
+using namespace VxStyleState;
+
+namespace VxSharedImages {
+
+namespace {
+
+constexpr int headerBytes = 4;
+constexpr int recordHeaderBytes = 12;
+// Building the set decodes 26 pictures; on a slow handheld that takes a few
+// seconds at most. A holder that is stuck longer is not waited for.
+constexpr time_t lockTimeoutSeconds = 10;
+
+} // namespace
+
+Lock::Lock()
+{
+    m_semaphore = semget(shmKey, 1, IPC_CREAT | 0600);
+    if (m_semaphore < 0) {
+        qDebug("[client] Cannot get the shared memory lock.");
+        return;
+    }
+    // Wait until nobody holds it, then take it; both in one step. A new
+    // semaphore starts at 0 on Linux, so no one has to initialise it.
+    sembuf take[2] = {};
+    take[0].sem_num = 0;
+    take[0].sem_op = 0;
+    take[1].sem_num = 0;
+    take[1].sem_op = 1;
+    take[1].sem_flg = SEM_UNDO;
+    timespec timeout = {};
+    timeout.tv_sec = lockTimeoutSeconds;
+    int result;
+    do {
+        result = semtimedop(m_semaphore, take, 2, &timeout);
+    } while (result < 0 && errno == EINTR);
+    if (result < 0) {
+        qDebug("[client] Shared memory stays locked by another process.");
+        return;
+    }
+    m_locked = true;
+}
+
+Lock::~Lock()
+{
+    if (!m_locked)
+        return;
+    sembuf release = {};
+    release.sem_num = 0;
+    release.sem_op = -1;
+    release.sem_flg = SEM_UNDO;
+    semop(m_semaphore, &release, 1);
+}
+
+uchar *TryFindSharedMemory(qsizetype *recordBytes)
+{
+    const int id = shmget(shmKey, 0, 0);
+    if (id < 0) {
+        qDebug("[client] Cannot find main shared memory.");
+        return nullptr;
+    }
+    shmid_ds status;
+    if (shmctl(id, IPC_STAT, &status) < 0) {
+        qDebug("[client] Cannot get main ram memory status.");
+        return nullptr;
+    }
+    void *address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void *>(-1)) {
+        qDebug("[client] Can't attach to main ram memory.");
+        return nullptr;
+    }
+    qDebug("[client] Have it...");
+    if (status.shm_segsz < size_t(headerBytes)) {
+        qDebug("[client] Main ram memory is too small for its header.");
+        return nullptr;
+    }
+    qint32 found;
+    std::memcpy(&found, address, sizeof found);
+    if (found != styleId) {
+        qDebug("[client] Found style id %d, need %d, recreate images...", found, styleId);
+        shmctl(id, IPC_RMID, nullptr);
+        return nullptr;
+    }
+    *recordBytes = qsizetype(status.shm_segsz) - headerBytes;
+    return static_cast<uchar *>(address) + headerBytes;
+}
+
+uchar *TryCreateSharedMemory(qint32 **header)
+{
+    const int id = shmget(shmKey, size_t(sharedImagesSize) + headerBytes, IPC_CREAT | 0600);
+    if (id < 0) {
+        qDebug("[server] Cannot allocate main ram shared memory.");
+        return nullptr;
+    }
+    void *address = shmat(id, nullptr, 0);
+    if (address == reinterpret_cast<void *>(-1)) {
+        qDebug("[server] Cannot attach to main ram shared memory.");
+        return nullptr;
+    }
+    qDebug("[server] Have it...");
+    *header = static_cast<qint32 *>(address);
+    **header = fillingMark;
+    return static_cast<uchar *>(address) + headerBytes;
+}
+
+void PutImageInSharedMemory(uchar **cursor, const QImage *image)
+{
+    const qint32 width = image->width();
+    const qint32 height = image->height();
+    const quint8 alpha = image->hasAlphaChannel() ? 1 : 0;
+    uchar *record = *cursor;
+    std::memcpy(record, &width, 4);
+    std::memcpy(record + 4, &height, 4);
+    record[8] = alpha;
+    record[9] = record[10] = record[11] = 0;
+    const qsizetype bytes = image->isNull() ? 0 : image->sizeInBytes();
+    if (bytes > 0)
+        std::memcpy(record + recordHeaderBytes, image->constBits(), size_t(bytes));
+    *cursor = record + recordHeaderBytes + bytes;
+}
+
+bool GetImageFromSharedMemory(uchar **cursor, const uchar *end, QImage &image)
+{
+    uchar *record = *cursor;
+    if (end - record < recordHeaderBytes)
+        return false;
+    qint32 width;
+    qint32 height;
+    std::memcpy(&width, record, 4);
+    std::memcpy(&height, record + 4, 4);
+    const quint8 alpha = record[8];
+    // Rows must be addressable with an int stride, as QImage requires.
+    if (width < 0 || height < 0 || width > INT_MAX / 4 || alpha > 1)
+        return false;
+    const qint64 bytes = qint64(width) * height * 4;
+    if (bytes > end - record - recordHeaderBytes)
+        return false;
+    uchar *pixels = record + recordHeaderBytes;
+    if (width == 0 || height == 0) {
+        image = QImage();
+    } else {
+        // Over the shared pixels, read-only: a write would detach a private copy.
+        image = QImage(static_cast<const uchar *>(pixels), width, height, qsizetype(width) * 4,
+                       alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
+    *cursor = pixels + bytes;
+    return true;
+}
+
+} // namespace VxSharedImages
