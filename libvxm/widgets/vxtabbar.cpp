@@ -1,0 +1,572 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// The tab bar's model and geometry: tab records, ids, the current tab, widths,
+// scrolling by whole tabs and the button area. Painting and input live in
+// vxtabbar_paint.cpp and vxtabbar_input.cpp.
+
+#include "vxtabbar.h"
+#include "vxtabbar_p.h"
+
+#include <QtGui/qevent.h>
+#include <QtGui/qfontmetrics.h>
+#include <QtGui/qkeysequence.h>
+#include <QtGui/qshortcut.h>
+
+#include <algorithm>
+
+void VxTabBarPrivate::ensureScratchWidth(int width)
+{
+    if (width <= scratch.width()) {
+        return;
+    }
+    scratch = QImage(width, std::max(scratch.height(), 1), QImage::Format_ARGB32_Premultiplied);
+}
+
+void VxTabBarPrivate::setScratchHeight(int height)
+{
+    height = std::max(height, 1);
+    if (height != scratch.height()) {
+        scratch = QImage(std::max(scratch.width(), 1), height, QImage::Format_ARGB32_Premultiplied);
+    }
+}
+
+void VxTabBarPrivate::applyAllFit()
+{
+    // When everything fits again, the strip starts from the first tab.
+    const int first = q->firstTab(false);
+    if (tabs.empty() || first == firstVisibleId) {
+        return;
+    }
+    int sum = 0;
+    for (const auto &entry : tabs) {
+        sum += entry.tab->width;
+    }
+    if (sum < q->tabLimit()) {
+        firstVisibleId = first;
+    }
+}
+
+void VxTabBarPrivate::updateShortcut(Entry &entry)
+{
+    delete entry.shortcut;
+    entry.shortcut = nullptr;
+    const QKeySequence key = QKeySequence::mnemonic(entry.tab->label);
+    if (key.isEmpty()) {
+        return;
+    }
+    entry.shortcut = new QShortcut(key, q);
+    entry.shortcut->setContext(Qt::WindowShortcut);
+    const int id = entry.tab->id;
+    // Two tabs with one mnemonic make the shortcut ambiguous; either way the tab is chosen.
+    QObject::connect(entry.shortcut, &QShortcut::activated, q, [this, id] { q->setCurrentTab(id); });
+    QObject::connect(entry.shortcut, &QShortcut::activatedAmbiguously, q,
+                     [this, id] { q->setCurrentTab(id); });
+}
+
+void VxTabBarPrivate::removeEntry(size_t index)
+{
+    delete tabs[index].shortcut;
+    tabs.erase(tabs.begin() + std::ptrdiff_t(index));
+}
+
+QPixmap VxTabBarPaint::smallPixmap(const QIcon &icon, QIcon::Mode mode)
+{
+    QList<QSize> sizes = icon.availableSizes(mode);
+    if (sizes.isEmpty()) {
+        sizes = icon.availableSizes(QIcon::Normal);
+    }
+    const QSize size = sizes.isEmpty() ? QSize(16, 16) : sizes.constFirst();
+    return icon.pixmap(size, 1.0, mode);
+}
+
+VxTabBar::VxTabBar(QWidget *parent, const char *name)
+    : QWidget(parent), d(std::make_unique<VxTabBarPrivate>(this))
+{
+    if (name) {
+        setObjectName(QLatin1String(name));
+    }
+    // Every paint covers the whole bar, so nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(d->repeatTimer, &QTimer::timeout, this, &VxTabBar::breakTimeout);
+    d->scratch = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    setViewStyle(Icons);
+    setFocusPolicy(Qt::TabFocus);
+    setTabPosition(Top);
+}
+
+VxTabBar::~VxTabBar() = default;
+
+int VxTabBar::insertTab(const QString &label, const QIcon &icon, int afterId, int id)
+{
+    while (id == -1 || d->find(id)) {
+        ++id;
+    }
+    auto tab = std::make_unique<VxTab>();
+    tab->label = label;
+    tab->icon = icon;
+    tab->id = id;
+    tab->width = tabWidth(tab.get());
+    d->ensureScratchWidth(tab->width + 4);
+
+    const int after = d->indexOf(afterId);
+    const auto place = d->tabs.begin() + (after < 0 ? 0 : after + 1);
+    auto entry = d->tabs.insert(place, VxTabBarPrivate::Entry{std::move(tab), nullptr});
+    d->updateShortcut(*entry);
+    updateBreaks();
+    return id;
+}
+
+int VxTabBar::insertTab(const QString &label, int afterId, int id)
+{
+    return insertTab(label, QIcon(), afterId, id);
+}
+
+int VxTabBar::addTab(const QString &label, const QIcon &icon, int id)
+{
+    return insertTab(label, icon, lastTab(false), id);
+}
+
+int VxTabBar::addTab(const QString &label, int id)
+{
+    return insertTab(label, QIcon(), lastTab(false), id);
+}
+
+void VxTabBar::removeTab(int id)
+{
+    const int index = d->indexOf(id);
+    if (index < 0) {
+        return;
+    }
+    const bool wasCurrent = id == d->currentId;
+    const int newCurrent = wasCurrent ? (prevTab(id, true) != -1 ? prevTab(id, true) : nextTab(id, true))
+                                      : -1;
+    // The strip is drawn from the first visible tab, so it must name a tab that stays.
+    if (id == d->firstVisibleId) {
+        const int following = nextTab(id, false);
+        d->firstVisibleId = following != -1 ? following : prevTab(id, false);
+    }
+    d->removeEntry(size_t(index));
+
+    if (wasCurrent) {
+        if (newCurrent != -1) {
+            setCurrentTab(newCurrent);
+        } else {
+            d->currentId = -1;
+            d->firstVisibleId = -1;
+            updateBreaks();
+            Q_EMIT currentChanged(-1);
+        }
+    } else {
+        updateBreaks();
+    }
+    update();
+}
+
+void VxTabBar::clear()
+{
+    while (!d->tabs.empty()) {
+        d->removeEntry(d->tabs.size() - 1);
+    }
+    d->currentId = -1;
+    d->firstVisibleId = -1;
+    updateBreaks();
+    Q_EMIT currentChanged(-1);
+    update();
+}
+
+void VxTabBar::setTabTitle(int id, const QString &label)
+{
+    const int index = d->indexOf(id);
+    if (index < 0) {
+        return;
+    }
+    auto &entry = d->tabs[size_t(index)];
+    entry.tab->label = label;
+    entry.tab->width = tabWidth(entry.tab.get());
+    d->updateShortcut(entry);
+    d->ensureScratchWidth(entry.tab->width + 4);
+    updateBreaks();
+}
+
+QString VxTabBar::tabTitle(int id) const
+{
+    const VxTab *t = d->find(id);
+    return t ? t->label : QString();
+}
+
+void VxTabBar::setTabIcon(int id, const QIcon &icon)
+{
+    VxTab *t = d->find(id);
+    if (!t) {
+        return;
+    }
+    t->icon = icon;
+    t->width = tabWidth(t);
+    d->ensureScratchWidth(t->width + 4);
+    updateBreaks();
+}
+
+const QIcon *VxTabBar::tabIcon(int id) const
+{
+    const VxTab *t = d->find(id);
+    return t ? &t->icon : nullptr;
+}
+
+void VxTabBar::setTabEnabled(int id, bool enabled)
+{
+    if (VxTab *t = d->find(id)) {
+        t->enabled = enabled;
+        update();
+    }
+}
+
+bool VxTabBar::isTabEnabled(int id) const
+{
+    const VxTab *t = d->find(id);
+    return t && t->enabled;
+}
+
+int VxTabBar::count() const
+{
+    return int(d->tabs.size());
+}
+
+VxTab *VxTabBar::tab(int id) const
+{
+    return d->find(id);
+}
+
+int VxTabBar::firstTab(bool enabledOnly) const
+{
+    for (const auto &entry : d->tabs) {
+        if (!enabledOnly || entry.tab->enabled) {
+            return entry.tab->id;
+        }
+    }
+    return -1;
+}
+
+int VxTabBar::lastTab(bool enabledOnly) const
+{
+    for (auto it = d->tabs.rbegin(); it != d->tabs.rend(); ++it) {
+        if (!enabledOnly || it->tab->enabled) {
+            return it->tab->id;
+        }
+    }
+    return -1;
+}
+
+int VxTabBar::prevTab(int id, bool enabledOnly) const
+{
+    for (int i = d->indexOf(id) - 1; i >= 0; --i) {
+        if (!enabledOnly || d->at(size_t(i))->enabled) {
+            return d->at(size_t(i))->id;
+        }
+    }
+    return -1;
+}
+
+int VxTabBar::nextTab(int id, bool enabledOnly) const
+{
+    const int index = d->indexOf(id);
+    if (index < 0) {
+        return -1;
+    }
+    for (size_t i = size_t(index) + 1; i < d->tabs.size(); ++i) {
+        if (!enabledOnly || d->at(i)->enabled) {
+            return d->at(i)->id;
+        }
+    }
+    return -1;
+}
+
+int VxTabBar::currentTab() const
+{
+    return d->currentId;
+}
+
+void VxTabBar::setCurrentTab(int id)
+{
+    if (setCurrentTabInternal(id)) {
+        makeTabVisible(id);
+        Q_EMIT currentChanged(id);
+    }
+}
+
+bool VxTabBar::setCurrentTabInternal(int id)
+{
+    VxTab *t = d->find(id);
+    if (!t) {
+        return false;
+    }
+    const int old = d->currentId;
+    d->currentId = id;
+    if (VxTab *oldTab = d->find(old)) {
+        oldTab->width = tabWidth(oldTab);
+        d->ensureScratchWidth(oldTab->width + 4);
+    }
+    t->width = tabWidth(t);
+    d->ensureScratchWidth(t->width + 4);
+
+    d->applyAllFit();
+    updateBreaks();
+    return true;
+}
+
+void VxTabBar::setViewStyle(int style)
+{
+    d->viewStyle = style;
+    d->icons = style & Icons;
+    d->closeButton = style & CloseButton;
+    d->boldCurrent = style & BoldCurrent;
+    d->flat = style & Flat;
+    d->grip = style & Grip;
+    updatePixmap();
+    recalTabsWidth();
+    updateBreaks();
+    updateGeometry();
+}
+
+int VxTabBar::viewStyle() const
+{
+    return d->viewStyle;
+}
+
+void VxTabBar::setTabPosition(TabPosition position)
+{
+    d->position = position;
+    if (position == Left || position == Right) {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    } else {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    updateGeometry();
+    update();
+}
+
+VxTabBar::TabPosition VxTabBar::tabPosition() const
+{
+    return d->position;
+}
+
+QSize VxTabBar::sizeHint() const
+{
+    int h = fontMetrics().height();
+    if (d->icons) {
+        for (const auto &entry : d->tabs) {
+            if (!entry.tab->icon.isNull()) {
+                h = std::max(h, VxTabBarPaint::smallPixmap(entry.tab->icon, QIcon::Normal).height());
+            }
+        }
+    }
+    h += 12;
+    const int w = d->buttonsWidth + 28;
+    return (d->position == Left || d->position == Right) ? QSize(h, w) : QSize(w, h);
+}
+
+bool VxTabBar::event(QEvent *e)
+{
+    const bool result = QWidget::event(e);
+    if (e->type() == QEvent::Polish) {
+        if (d->firstVisibleId == -1) {
+            d->firstVisibleId = firstTab(false);
+        }
+        if (d->currentId == -1) {
+            setCurrentTab(firstTab(true));
+        }
+    }
+    return result;
+}
+
+void VxTabBar::resizeEvent(QResizeEvent *e)
+{
+    d->setScratchHeight(rh());
+    d->applyAllFit();
+    updateBreaks();
+    QWidget::resizeEvent(e);
+}
+
+void VxTabBar::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange) {
+        updatePixmap();
+        recalTabsWidth();
+        updateBreaks();
+    }
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::StyleChange || e->type() == QEvent::EnabledChange) {
+        update();
+    }
+}
+
+QPalette::ColorGroup VxTabBar::colorGroup() const
+{
+    if (!isEnabled()) {
+        return QPalette::Disabled;
+    }
+    return isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+
+int VxTabBar::rw() const
+{
+    return (d->position == Left || d->position == Right) ? height() : width();
+}
+
+int VxTabBar::rh() const
+{
+    return (d->position == Left || d->position == Right) ? width() : height();
+}
+
+int VxTabBar::startPos() const
+{
+    if (d->tabs.empty()) {
+        return 0;
+    }
+    return 2 + ((d->flat || firstTab(false) != d->firstVisibleId) ? 5 : 0);
+}
+
+int VxTabBar::buttonsWidth() const
+{
+    return d->buttonsWidth;
+}
+
+int VxTabBar::tabLimit() const
+{
+    return rw() - d->buttonsWidth - 5;
+}
+
+QRect VxTabBar::tabRect(int id) const
+{
+    const int first = d->indexOf(d->firstVisibleId);
+    if (first < 0) {
+        return QRect();
+    }
+    int x = startPos();
+    for (size_t i = size_t(first); i < d->tabs.size(); ++i) {
+        const VxTab *t = d->at(i);
+        if (t->id == id) {
+            if (id == d->currentId) {
+                return QRect(x - 2, 0, t->width + 4, rh());
+            }
+            return QRect(x, 0, t->width, rh());
+        }
+        x += t->width;
+    }
+    return QRect();
+}
+
+int VxTabBar::tabWidth(const VxTab *tab) const
+{
+    const bool current = tab->id == d->currentId;
+    QFont f = font();
+    if (current && d->boldCurrent) {
+        f.setWeight(QFont::Bold);
+    }
+    int extra;
+    if (current) {
+        extra = d->grip ? 12 : 4;
+    } else {
+        extra = d->flat ? 4 : 12;
+    }
+    int w = 8 + extra + QFontMetrics(f).horizontalAdvance(clearString(tab->label));
+    if (d->icons && !tab->icon.isNull()) {
+        w += VxTabBarPaint::smallPixmap(tab->icon, QIcon::Normal).width() + 3;
+    }
+    return w;
+}
+
+QString VxTabBar::clearString(const QString &label)
+{
+    QString result;
+    result.reserve(label.size());
+    for (qsizetype i = 0; i < label.size(); ++i) {
+        if (label.at(i) == QLatin1Char('&') && i + 1 < label.size()) {
+            ++i; // the character after a mnemonic marker stays, so "&&" gives "&"
+        }
+        result.append(label.at(i));
+    }
+    return result;
+}
+
+void VxTabBar::recalTabsWidth()
+{
+    int widest = 0;
+    for (auto &entry : d->tabs) {
+        entry.tab->width = tabWidth(entry.tab.get());
+        widest = std::max(widest, entry.tab->width);
+    }
+    d->ensureScratchWidth(widest + 4);
+}
+
+void VxTabBar::updatePixmap()
+{
+    const int fh = fontMetrics().height();
+    const int u = fh / 3 - 1;
+    const int v = u - u / 2;
+    d->u = u;
+    d->wave.setPoints(12, 1, 0, 0, 1, 0, 2, 1, 3, 1, 4, 2, 5, 2, 6, 1, 7, 1, 8, 0, 9, 0, 10, 1, 11);
+    d->leftArrow.setPoints(8, 3 * u - 2, u, 2 * u - 1, u, 2 * u - 1, 0, u - v, u + v - 1, u - v,
+                           2 * u - v, 2 * u - 1, 3 * u - 1, 2 * u - 1, 2 * u - 1, 3 * u - 2,
+                           2 * u - 1);
+    d->rightArrow.setPoints(8, 1, u, u, u, u, 0, 2 * u + v - 1, u + v - 1, 2 * u + v - 1, 2 * u - v,
+                            u, 3 * u - 1, u, 2 * u - 1, 1, 2 * u - 1);
+    d->closeCross.setPoints(8, 0, 0, 2 * u - 2, 2 * u - 2, 1, 0, 2 * u - 1, 2 * u - 2, 2 * u - 2, 0,
+                            0, 2 * u - 2, 2 * u - 1, 0, 1, 2 * u - 2);
+    d->arrowWidth = 2 * u + v - 1;
+    d->buttonsWidth = 2 * d->arrowWidth + 20 + (d->closeButton ? 2 * u + 5 : 0);
+    d->ensureScratchWidth(d->buttonsWidth);
+}
+
+void VxTabBar::updateBreaks()
+{
+    if (d->tabs.empty()) {
+        d->hiddenLeft = false;
+        d->hiddenRight = false;
+    } else {
+        d->hiddenLeft = firstTab(false) != d->firstVisibleId;
+        d->hiddenRight = tabRect(lastTab(false)).right() >= tabLimit()
+                && d->firstVisibleId != lastTab(false);
+    }
+    update();
+}
+
+void VxTabBar::scrollLeft()
+{
+    if (d->hiddenRight) {
+        d->firstVisibleId = nextTab(d->firstVisibleId, false);
+        updateBreaks();
+    }
+}
+
+void VxTabBar::scrollRight()
+{
+    if (d->hiddenLeft) {
+        d->firstVisibleId = prevTab(d->firstVisibleId, false);
+        updateBreaks();
+    }
+}
+
+void VxTabBar::makeTabVisible(int id)
+{
+    bool reached = false;
+    for (size_t i = 0; i < d->tabs.size(); ++i) {
+        const int tabId = d->at(i)->id;
+        if (!reached) {
+            if (tabId == d->firstVisibleId) {
+                reached = true;
+            } else if (tabId == id) {
+                d->firstVisibleId = id;
+                break;
+            }
+        }
+        if (reached) {
+            // Advance at most one tab per tab walked.
+            if (tabId != d->firstVisibleId && tabRect(tabId).right() > tabLimit()) {
+                d->firstVisibleId = nextTab(d->firstVisibleId, false);
+            }
+            if (tabId == id) {
+                break;
+            }
+        }
+    }
+    updateBreaks();
+}

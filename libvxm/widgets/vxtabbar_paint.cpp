@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+// Painting of the tab bar. Every piece is drawn into the scratch image as part
+// of a horizontal strip whose baseline (the side meeting the pages) is at the
+// bottom, then copied to the widget turned for the bar's position.
+
+#include "vxtabbar.h"
+#include "vxtabbar_p.h"
+
+#include <QtGui/qpainter.h>
+#include <QtWidgets/qdrawutil.h>
+#include <QtWidgets/qstyle.h>
+
+#include <algorithm>
+
+namespace {
+
+struct LineColours
+{
+    QColor start; // left edge of a tab
+    QColor end;   // right edge of a tab
+    QColor top;
+    QColor base;
+};
+
+LineColours stripColours(const QPalette &pal, QPalette::ColorGroup g, VxTabBar::TabPosition pos)
+{
+    const QColor light = pal.color(g, QPalette::Light);
+    const QColor dark = pal.color(g, QPalette::Dark);
+    const bool lightTop = pos == VxTabBar::Top || pos == VxTabBar::Left;
+    return { light, dark, lightTop ? light : dark, lightTop ? light : dark };
+}
+
+LineColours tabColours(const QPalette &pal, QPalette::ColorGroup g, VxTabBar::TabPosition pos)
+{
+    const QColor light = pal.color(g, QPalette::Light);
+    const QColor dark = pal.color(g, QPalette::Dark);
+    switch (pos) {
+    case VxTabBar::Top:
+        return { light, dark, light, light };
+    case VxTabBar::Bottom:
+        return { light, dark, dark, dark };
+    case VxTabBar::Left:
+        // The tab image is turned by -90 degrees, so its left edge ends up at the far end.
+        return { dark, light, light, light };
+    case VxTabBar::Right:
+        break;
+    }
+    return { light, dark, dark, dark };
+}
+
+// Maps strip coordinates of the scratch image (source x sx shown at strip
+// position dpos) to the widget, for the margin, torn edge and button area.
+// Continuous coordinates, so that pixel squares map onto pixel squares.
+QTransform pieceTransform(VxTabBar::TabPosition pos, int ph, int dpos, int sx)
+{
+    const int shift = dpos - sx;
+    switch (pos) {
+    case VxTabBar::Top:
+        break;
+    case VxTabBar::Bottom:
+        return QTransform(1, 0, 0, -1, shift, ph); // mirrored top to bottom
+    case VxTabBar::Left:
+        return QTransform(0, 1, 1, 0, 0, shift); // (x, y) lands at (y, x)
+    case VxTabBar::Right:
+        return QTransform(0, 1, -1, 0, ph, shift); // (x, y) lands at (ph-1-y, x)
+    }
+    return QTransform::fromTranslate(shift, 0);
+}
+
+// The same for a tab image copied to [dpos, dpos + len). At Bottom the tab is
+// drawn mirrored already; at Left it is turned by -90 degrees, so it reads from
+// the bottom of its slot and its source offset counts from its far end.
+QTransform tabTransform(VxTabBar::TabPosition pos, int ph, int dpos, int drawLength, int sx)
+{
+    switch (pos) {
+    case VxTabBar::Top:
+    case VxTabBar::Bottom:
+        break;
+    case VxTabBar::Left:
+        return QTransform(0, -1, 1, 0, 0, dpos + drawLength + sx);
+    case VxTabBar::Right:
+        return QTransform(0, 1, -1, 0, ph, dpos - sx);
+    }
+    return QTransform::fromTranslate(dpos - sx, 0);
+}
+
+} // namespace
+
+void VxTabBar::paintEvent(QPaintEvent *)
+{
+    // The strip follows the position even when it changed without a resize.
+    d->setScratchHeight(rh());
+    QImage &scratch = d->scratch;
+    const int pw = scratch.width();
+    const int ph = scratch.height();
+    const TabPosition pos = d->position;
+    const QPalette &pal = palette();
+    const QPalette::ColorGroup group = colorGroup();
+    const QColor background = pal.color(group, QPalette::Window);
+    const QColor barBackground = d->flat ? background.lighter(150) : background;
+    const QColor light = pal.color(group, QPalette::Light);
+    const QColor dark = pal.color(group, QPalette::Dark);
+    const LineColours lines = stripColours(pal, group, pos);
+    const int limit = tabLimit();
+    const int bw = d->buttonsWidth;
+
+    QPainter wp(this);
+    QPainter sp(&scratch);
+    sp.setFont(font());
+    sp.setPen(pal.color(group, QPalette::WindowText));
+    sp.setBackground(background);
+
+    const auto line = [&sp](const QColor &c, int x1, int y1, int x2, int y2) {
+        sp.setPen(c);
+        sp.drawLine(x1, y1, x2, y2);
+    };
+    const auto wave = [&](const QColor &c, int x, int y) {
+        sp.setPen(c);
+        for (int k = 0; 6 + 12 * k < ph; ++k) {
+            sp.drawPoints(d->wave.translated(x, y + 12 * k));
+        }
+    };
+    const auto copyPiece = [&](int dpos, int length) {
+        wp.setTransform(pieceTransform(pos, ph, dpos, 0));
+        const QRectF source(0, 0, length, ph);
+        wp.drawImage(source, scratch, source);
+    };
+
+    // Leading margin: the torn end of a tab scrolled off before, or plain.
+    int margin;
+    if (d->hiddenLeft) {
+        margin = d->currentId == d->firstVisibleId ? 5 : 7;
+        sp.fillRect(0, 0, margin, ph, barBackground);
+        wave(light, 0, 6);
+        if (!d->flat) {
+            line(lines.top, 1, 5, margin - 1, 5);
+            line(lines.end, margin - 1, 5, margin - 1, ph - 2);
+        }
+        line(lines.base, 0, ph - 1, margin - 1, ph - 1);
+    } else {
+        margin = startPos();
+        sp.fillRect(0, 0, margin, ph, barBackground);
+        line(lines.base, 0, ph - 1, margin - 1, ph - 1);
+    }
+    if (margin > 0) {
+        copyPiece(0, margin);
+    }
+
+    // Tabs. The current tab is drawn 2 px wider at either end, over its neighbours.
+    const int current = d->currentId;
+    const int prev = prevTab(current, false);
+    const int next = tabRect(current).isEmpty() ? -1 : nextTab(current, false);
+    int x = startPos();
+    bool lastWasCurrent = false;
+    const int first = d->indexOf(d->firstVisibleId);
+    for (size_t i = first < 0 ? d->tabs.size() : size_t(first); i < d->tabs.size(); ++i) {
+        const VxTab *t = d->at(i);
+        int drawPos = x;
+        int drawLength = t->width;
+        if (t->id == current) {
+            drawPos = x - 2;
+            drawLength = t->width + 4;
+        } else if (t->id == prev || t->id == next) {
+            drawLength = t->width - 2;
+            if (t->id == next) {
+                drawPos = x + 2;
+            }
+        }
+        sp.fillRect(scratch.rect(), barBackground);
+        QPalette tabPalette = pal;
+        tabPalette.setCurrentColorGroup(t->enabled ? group : QPalette::Disabled);
+        drawTab(sp, tabPalette, t);
+
+        const int length = std::min(drawLength, limit - drawPos);
+        if (length > 0) {
+            // The part under the current tab is left out: the start of the next
+            // tab, or at Left, where images are turned, the start of the previous one.
+            const int cut = (pos == Left ? t->id == prev : t->id == next) ? 2 : 0;
+            wp.setTransform(tabTransform(pos, ph, drawPos, drawLength, cut));
+            const QRectF source(pos == Left ? drawLength + cut - length : cut, 0, length, ph);
+            wp.drawImage(source, scratch, source);
+        }
+        lastWasCurrent = t->id == current;
+        x += t->width;
+        if (x > (lastWasCurrent ? limit - 2 : limit)) {
+            break;
+        }
+    }
+
+    // Tail up to the limit, drawn directly on the widget.
+    if (x < limit) {
+        if (lastWasCurrent) {
+            x += 2;
+        }
+        if (x < limit) {
+            wp.setTransform(pieceTransform(pos, ph, x, 0));
+            wp.fillRect(0, 0, limit - x, ph, barBackground);
+            wp.fillRect(0, ph - 1, limit - x, 1, lines.base);
+        }
+    }
+
+    // Right torn edge, 5 px at the limit.
+    const bool torn = tabRect(lastTab(false)).right() >= limit;
+    if (torn && lastWasCurrent) {
+        // The current tab reaches into the edge; its top shows below row 3.
+        sp.fillRect(0, 0, 5, 3, barBackground);
+        sp.fillRect(0, 3, 5, ph - 3, background);
+        if (!d->flat) {
+            line(lines.base, 3, ph - 1, 4, ph - 1);
+        }
+        wave(dark, 2, 3);
+        line(lines.top, 0, 3, 2, 3);
+    } else if (torn) {
+        sp.fillRect(0, 0, 5, ph, barBackground);
+        wave(dark, 2, 5);
+        if (!d->flat) {
+            line(lines.top, 0, 5, 2, 5);
+            line(lines.base, 0, ph - 1, 4, ph - 1);
+        }
+    } else {
+        sp.fillRect(0, 0, 5, ph, barBackground);
+        line(lines.base, 0, ph - 1, 5, ph - 1);
+    }
+    copyPiece(limit, 5);
+
+    // Button area: scroll arrows and the close button, shaped like a tab with a cut corner.
+    sp.fillRect(0, 0, bw, ph, barBackground);
+    if (d->hiddenLeft || d->hiddenRight || d->closeButton) {
+        if (!d->flat) {
+            line(lines.end, bw - 1, 3, bw - 1, ph - 1);
+            line(lines.top, bw - 2, 3, 5, 3);
+            line(lines.top, 5, 3, 3, 5);
+            line(lines.start, 3, 5, 3, ph - 1);
+            line(lines.base, 3, ph - 1, 0, ph - 1);
+        } else {
+            line(lines.base, 0, ph - 1, pw - 1, ph - 1);
+        }
+        const int y0 = (rh() - 11) / 2 + 2;
+        const QColor foreground = pal.color(group, QPalette::WindowText);
+        const QColor mid = pal.color(group, QPalette::Mid);
+        const int aw = d->arrowWidth;
+        const auto shape = [&](const QColor &c) {
+            sp.setPen(c);
+            sp.setBrush(c);
+        };
+        shape(d->hiddenLeft && isEnabled() ? foreground : mid);
+        const int leftShift = d->leftHeld ? 1 : 0;
+        sp.drawPolygon(d->leftArrow.translated(10 + leftShift, y0 + leftShift));
+        shape(d->hiddenRight && isEnabled() ? foreground : mid);
+        const int rightShift = d->rightHeld ? 1 : 0;
+        sp.drawPolygon(d->rightArrow.translated(aw + 15 + rightShift, y0 + rightShift));
+        if (d->closeButton) {
+            shape(count() > 0 && isEnabled() ? foreground : mid);
+            const int closeShift = d->closeHeld ? 1 : 0;
+            sp.drawLines(d->closeCross.translated(2 * aw + 20 + closeShift,
+                                                  y0 + (d->u + 1) / 2 + closeShift));
+        }
+        sp.setBrush(Qt::NoBrush);
+    } else {
+        line(lines.base, 0, ph - 1, bw - 1, ph - 1);
+    }
+    copyPiece(rw() - bw, bw);
+}
+
+void VxTabBar::drawTab(QPainter &p, const QPalette &pal, const VxTab *t)
+{
+    const QPalette::ColorGroup group = pal.currentColorGroup();
+    const bool enabledLook = t->enabled && isEnabled();
+    const bool current = t->id == d->currentId;
+    const int w = t->width + (current ? 4 : 0);
+    const int top = current ? 3 : 5; // the current tab rises 2 px higher
+    const int ph = d->scratch.height();
+    const QRect area(0, 0, d->scratch.width(), ph);
+    const LineColours colours = tabColours(pal, group, d->position);
+    const QColor background = pal.color(group, QPalette::Window);
+
+    // At Bottom the frame hangs from the top of the strip: mirrored row by row.
+    const bool mirror = d->position == Bottom;
+    const auto rowOf = [&](int y) { return mirror ? ph - 1 - y : y; };
+    const auto line = [&](const QColor &c, int x1, int y1, int x2, int y2) {
+        p.setPen(c);
+        p.drawLine(x1, rowOf(y1), x2, rowOf(y2));
+    };
+    const auto fill = [&](QRect r, const QColor &c) {
+        r &= area;
+        if (mirror) {
+            r.moveTop(ph - r.y() - r.height());
+        }
+        p.fillRect(r, c);
+    };
+
+    p.save();
+    int x0 = 3;
+    if (d->flat && !current) {
+        fill(QRect(0, top, w, ph), background.lighter(150));
+        const int separator = d->position == Left ? 0 : w - 1;
+        line(pal.color(group, QPalette::Midlight).darker(120), separator, top, separator, ph - 2);
+    } else {
+        fill(QRect(0, top, w, ph), background);
+        line(colours.top, w - 1, top, 0, top);
+        line(colours.start, 0, top, 0, ph - 1);
+        line(colours.end, w - 1, ph - 1, w - 1, top);
+        if (d->grip) {
+            const int y1 = std::min(rowOf(top + 3), rowOf(ph - 3));
+            const int y2 = std::max(rowOf(top + 3), rowOf(ph - 3));
+            qDrawShadeLine(&p, 6, y1, 6, y2, pal, false, 1, 0);
+            qDrawShadeLine(&p, 9, y1, 9, y2, pal, false, 1, 0);
+            x0 = 12;
+        }
+    }
+    if (!current) {
+        // The current tab has no baseline: it opens into the page.
+        line(colours.base, 0, ph - 1, w - 1, ph - 1);
+    }
+    p.restore();
+
+    p.save();
+    if (mirror) {
+        p.translate(0, -3);
+    }
+    if (d->icons && !t->icon.isNull()) {
+        x0 += 2;
+        const QIcon::Mode mode = !enabledLook ? QIcon::Disabled
+                                              : (current ? QIcon::Active : QIcon::Normal);
+        const QPixmap pm = VxTabBarPaint::smallPixmap(t->icon, mode);
+        p.drawPixmap(x0, (ph - pm.height() + 4) / 2, pm);
+        x0 += pm.width();
+    }
+    x0 += 3;
+    if (current && d->boldCurrent) {
+        QFont bold = font();
+        bold.setWeight(QFont::Bold);
+        p.setFont(bold);
+    }
+    QPalette labelPalette = pal;
+    if (!current) {
+        labelPalette.setColor(group, QPalette::WindowText,
+                              pal.color(group, QPalette::Dark).darker(200));
+    }
+    const int tw = p.fontMetrics().horizontalAdvance(clearString(t->label));
+    style()->drawItemText(&p, QRect(x0, top, tw + 1, ph - 5 - top),
+                          Qt::AlignLeft | Qt::AlignBottom | Qt::TextShowMnemonic, labelPalette,
+                          enabledLook, t->label, QPalette::WindowText);
+    if (enabledLook && current && hasFocus()) {
+        p.setPen(pal.color(group, QPalette::Mid));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(x0 - 2, top + 3, tw + 4, ph - top - 6); // outline tw + 5 by ph - top - 5
+    }
+    p.restore();
+}

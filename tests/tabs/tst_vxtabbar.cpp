@@ -1,0 +1,504 @@
+// The tab bar's model and geometry: ids, the current tab, widths, positions,
+// the button area and scrolling by whole tabs.
+
+#include "tabtestutil.h"
+
+#include <vxmtest.h>
+
+#include <QtGui/qpixmap.h>
+#include <QtTest/qsignalspy.h>
+#include <QtTest/qtest.h>
+
+#include <set>
+
+class TestVxTabBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void noTabAnswers();
+    void ids_data();
+    void ids();
+    void currentRules_data();
+    void currentRules();
+    void polishChoosesFirstEnabled_data();
+    void polishChoosesFirstEnabled();
+    void clearString_data();
+    void clearString();
+    void widths_data();
+    void widths();
+    void startPosition_data();
+    void startPosition();
+    void sizeHint_data();
+    void sizeHint();
+    void makeCurrentVisible_data();
+    void makeCurrentVisible();
+    void scrollStopsAtEnds();
+    void widenResetsFirstVisible();
+    void removingFirstVisibleKeepsStripDrawn();
+
+private:
+    // Equal tabs "Tab 0" ... on a bar where three of them fit once scrolled.
+    static void fillScrollingBar(TestBar &bar, int count);
+};
+
+void TestVxTabBar::noTabAnswers()
+{
+    TestBar bar;
+    bar.ensurePolished();
+    QCOMPARE(bar.currentTab(), -1);
+    QCOMPARE(bar.firstTab(false), -1);
+    QCOMPARE(bar.lastTab(true), -1);
+    QCOMPARE(bar.count(), 0);
+    QCOMPARE(bar.startPos(), 0);
+
+    const int id = bar.addTab(QStringLiteral("Only"));
+    bar.setTabEnabled(id, false);
+    for (int unknown : { -1, id + 1 }) {
+        QVERIFY(bar.tabTitle(unknown).isNull());
+        QVERIFY(!bar.tabIcon(unknown));
+        QVERIFY(!bar.isTabEnabled(unknown));
+        QVERIFY(!bar.tab(unknown));
+        QCOMPARE(bar.prevTab(unknown, false), -1);
+        QCOMPARE(bar.nextTab(unknown, false), -1);
+        QVERIFY(bar.tabRect(unknown).isEmpty());
+    }
+    // Enabled-only walks skip the disabled tab.
+    QCOMPARE(bar.firstTab(true), -1);
+    QCOMPARE(bar.firstTab(false), id);
+    QCOMPARE(bar.prevTab(id, false), -1);
+    QCOMPARE(bar.nextTab(id, false), -1);
+
+    // Setters ignore ids of no tab.
+    bar.setTabTitle(-1, QStringLiteral("x"));
+    bar.setTabIcon(-1, QIcon());
+    bar.removeTab(-1);
+    QCOMPARE(bar.count(), 1);
+    QCOMPARE(bar.tabTitle(id), QStringLiteral("Only"));
+}
+
+// Operations: "add ID", "insert AFTER ID", "remove ID".
+void TestVxTabBar::ids_data()
+{
+    QTest::addColumn<QStringList>("operations");
+    QTest::addColumn<QList<int>>("returned");
+    QTest::addColumn<QList<int>>("order");
+
+    QTest::newRow("minus one counts up from zero")
+            << QStringList{ "add -1", "add -1", "add -1" } << QList<int>{ 0, 1, 2 }
+            << QList<int>{ 0, 1, 2 };
+    QTest::newRow("taken id gives the next free one above")
+            << QStringList{ "add 5", "add 5", "add 6", "add -1" } << QList<int>{ 5, 6, 7, 0 }
+            << QList<int>{ 5, 6, 7, 0 };
+    QTest::newRow("freed id is used again")
+            << QStringList{ "add -1", "add -1", "add -1", "remove 1", "add -1" }
+            << QList<int>{ 0, 1, 2, 1 } << QList<int>{ 0, 2, 1 };
+    QTest::newRow("after minus one goes first")
+            << QStringList{ "add -1", "add -1", "insert -1 -1" } << QList<int>{ 0, 1, 2 }
+            << QList<int>{ 2, 0, 1 };
+    QTest::newRow("after an unknown id goes first")
+            << QStringList{ "add -1", "add -1", "insert 42 -1" } << QList<int>{ 0, 1, 2 }
+            << QList<int>{ 2, 0, 1 };
+    QTest::newRow("after a middle tab")
+            << QStringList{ "add -1", "add -1", "add -1", "insert 1 10" }
+            << QList<int>{ 0, 1, 2, 10 } << QList<int>{ 0, 1, 10, 2 };
+    QTest::newRow("after the last tab")
+            << QStringList{ "add -1", "add -1", "insert 1 -1" } << QList<int>{ 0, 1, 2 }
+            << QList<int>{ 0, 1, 2 };
+}
+
+void TestVxTabBar::ids()
+{
+    QFETCH(QStringList, operations);
+    QFETCH(QList<int>, returned);
+    QFETCH(QList<int>, order);
+
+    TestBar bar;
+    QList<int> got;
+    for (const QString &op : operations) {
+        const QStringList parts = op.split(QLatin1Char(' '));
+        if (parts[0] == QLatin1String("add")) {
+            got << bar.addTab(op, parts[1].toInt());
+        } else if (parts[0] == QLatin1String("insert")) {
+            got << bar.insertTab(op, parts[1].toInt(), parts[2].toInt());
+        } else {
+            bar.removeTab(parts[1].toInt());
+        }
+    }
+    QCOMPARE(got, returned);
+    QCOMPARE(bar.order(), order);
+    QCOMPARE(bar.count(), order.size());
+}
+
+// Four tabs, ids 0 to 3, with the given ones disabled and one made current;
+// then one operation: "remove ID", "set ID", "disable ID", "insert", "clear".
+void TestVxTabBar::currentRules_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::addColumn<int>("initial");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("emitted");
+
+    using L = QList<int>;
+    QTest::newRow("removing current picks the enabled tab before")
+            << 4 << L{} << 2 << "remove 2" << 1 << L{ 1 };
+    QTest::newRow("removing current skips disabled tabs before")
+            << 4 << L{ 1 } << 2 << "remove 2" << 0 << L{ 0 };
+    QTest::newRow("removing the first current picks the next")
+            << 4 << L{} << 0 << "remove 0" << 1 << L{ 1 };
+    QTest::newRow("removing current with only disabled tabs left")
+            << 4 << L{ 0, 1, 3 } << 2 << "remove 2" << -1 << L{ -1 };
+    QTest::newRow("removing the last tab") << 1 << L{} << 0 << "remove 0" << -1 << L{ -1 };
+    QTest::newRow("removing another tab emits nothing")
+            << 4 << L{} << 2 << "remove 0" << 2 << L{};
+    QTest::newRow("removing an unknown id") << 4 << L{} << 2 << "remove 9" << 2 << L{};
+    QTest::newRow("setting the current tab again emits") << 4 << L{} << 1 << "set 1" << 1 << L{ 1 };
+    QTest::newRow("a disabled tab can be set") << 4 << L{ 3 } << 1 << "set 3" << 3 << L{ 3 };
+    QTest::newRow("setting an unknown id") << 4 << L{} << 1 << "set 9" << 1 << L{};
+    QTest::newRow("disabling the current tab keeps it") << 4 << L{} << 2 << "disable 2" << 2 << L{};
+    QTest::newRow("inserting keeps the current tab") << 4 << L{} << 2 << "insert" << 2 << L{};
+    QTest::newRow("clear") << 4 << L{} << 2 << "clear" << -1 << L{ -1 };
+    QTest::newRow("clear on an empty bar") << 0 << L{} << -1 << "clear" << -1 << L{ -1 };
+}
+
+void TestVxTabBar::currentRules()
+{
+    QFETCH(int, tabs);
+    QFETCH(QList<int>, disabled);
+    QFETCH(int, initial);
+    QFETCH(QString, operation);
+    QFETCH(int, current);
+    QFETCH(QList<int>, emitted);
+
+    TestBar bar;
+    bar.ensurePolished();
+    for (int i = 0; i < tabs; ++i)
+        bar.addTab(QStringLiteral("Tab %1").arg(i));
+    for (int id : disabled)
+        bar.setTabEnabled(id, false);
+    bar.setCurrentTab(initial);
+    QCOMPARE(bar.currentTab(), initial);
+
+    QSignalSpy spy(&bar, &VxTabBar::currentChanged);
+    const QStringList parts = operation.split(QLatin1Char(' '));
+    const int arg = parts.value(1).toInt();
+    if (parts[0] == QLatin1String("remove"))
+        bar.removeTab(arg);
+    else if (parts[0] == QLatin1String("set"))
+        bar.setCurrentTab(arg);
+    else if (parts[0] == QLatin1String("disable"))
+        bar.setTabEnabled(arg, false);
+    else if (parts[0] == QLatin1String("insert"))
+        bar.insertTab(QStringLiteral("New"), -1, -1);
+    else
+        bar.clear();
+
+    QCOMPARE(bar.currentTab(), current);
+    QList<int> got;
+    for (const QList<QVariant> &args : std::as_const(spy))
+        got << args.at(0).toInt();
+    QCOMPARE(got, emitted);
+    if (current != -1)
+        QVERIFY(!bar.tabRect(current).isEmpty());
+}
+
+void TestVxTabBar::polishChoosesFirstEnabled_data()
+{
+    QTest::addColumn<QList<int>>("disabled");
+    QTest::addColumn<int>("current");
+    QTest::newRow("all enabled") << QList<int>{} << 0;
+    QTest::newRow("first disabled") << QList<int>{ 0 } << 1;
+    QTest::newRow("all disabled") << QList<int>{ 0, 1, 2 } << -1;
+}
+
+void TestVxTabBar::polishChoosesFirstEnabled()
+{
+    QFETCH(QList<int>, disabled);
+    QFETCH(int, current);
+
+    TestBar bar;
+    for (int i = 0; i < 3; ++i)
+        bar.addTab(QStringLiteral("Tab %1").arg(i));
+    for (int id : disabled)
+        bar.setTabEnabled(id, false);
+    QCOMPARE(bar.currentTab(), -1);
+    QVERIFY(bar.tabRect(0).isEmpty()); // nothing is drawn before the first polish
+
+    QSignalSpy spy(&bar, &VxTabBar::currentChanged);
+    bar.resize(200, bar.sizeHint().height());
+    bar.show();
+    QCOMPARE(bar.currentTab(), current);
+    QCOMPARE(spy.count(), current == -1 ? 0 : 1);
+    QCOMPARE(bar.firstVisible(), 0);
+}
+
+void TestVxTabBar::clearString_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("cleared");
+    QTest::newRow("mnemonic") << "&File" << "File";
+    QTest::newRow("mnemonic inside") << "a&bc" << "abc";
+    QTest::newRow("doubled ampersand") << "a&&b" << "a&b";
+    QTest::newRow("ampersand at the end stays") << "ab&" << "ab&";
+    QTest::newRow("three ampersands") << "&&&x" << "&x";
+    QTest::newRow("plain") << "plain" << "plain";
+}
+
+void TestVxTabBar::clearString()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, cleared);
+    QCOMPARE(TestBar::clearString(label), cleared);
+}
+
+// The width of a tab over its label's text width, current or not, per view style.
+void TestVxTabBar::widths_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("measured");
+    QTest::addColumn<int>("iconSize");
+    QTest::addColumn<int>("currentExtra");
+    QTest::addColumn<int>("otherExtra");
+
+    const int icons = VxTabBar::Icons;
+    const int flat = VxTabBar::Flat;
+    const int grip = VxTabBar::Grip;
+    const int bold = VxTabBar::BoldCurrent;
+    QTest::newRow("default") << icons << "Label" << "Label" << 0 << 12 << 20;
+    QTest::newRow("flat") << flat << "Label" << "Label" << 0 << 12 << 12;
+    QTest::newRow("grip") << grip << "Label" << "Label" << 0 << 20 << 20;
+    QTest::newRow("flat and grip") << (flat | grip) << "Label" << "Label" << 0 << 20 << 12;
+    QTest::newRow("bold current") << (icons | bold) << "Label" << "Label" << 0 << 12 << 20;
+    QTest::newRow("mnemonic not measured") << icons << "&Label" << "Label" << 0 << 12 << 20;
+    QTest::newRow("doubled ampersand measured once") << icons << "a&&b" << "a&b" << 0 << 12 << 20;
+    QTest::newRow("icon counted") << icons << "Label" << "Label" << 16 << 12 + 16 + 3
+                                  << 20 + 16 + 3;
+    QTest::newRow("icon ignored without the flag") << 0 << "Label" << "Label" << 16 << 12 << 20;
+}
+
+void TestVxTabBar::widths()
+{
+    QFETCH(int, style);
+    QFETCH(QString, label);
+    QFETCH(QString, measured);
+    QFETCH(int, iconSize);
+    QFETCH(int, currentExtra);
+    QFETCH(int, otherExtra);
+
+    TestBar bar;
+    bar.setViewStyle(style);
+    bar.ensurePolished();
+    QPixmap pixmap(iconSize, iconSize);
+    pixmap.fill(Qt::red);
+    const QIcon icon = iconSize ? QIcon(pixmap) : QIcon();
+    const int a = bar.addTab(label, icon);
+    const int b = bar.addTab(label, icon);
+    bar.resize(400, bar.sizeHint().height());
+    bar.setCurrentTab(a);
+
+    QFont currentFont = bar.font();
+    if (style & VxTabBar::BoldCurrent)
+        currentFont.setWeight(QFont::Bold);
+    const int text = bar.fontMetrics().horizontalAdvance(measured);
+    const int currentText = QFontMetrics(currentFont).horizontalAdvance(measured);
+    QCOMPARE(bar.tab(a)->width, currentText + currentExtra);
+    QCOMPARE(bar.tab(b)->width, text + otherExtra);
+
+    // The current tab is drawn 2 px wider at either end; its neighbour follows its cached width.
+    const int start = bar.startPos();
+    QCOMPARE(bar.tabRect(a), QRect(start - 2, 0, bar.tab(a)->width + 4, bar.height()));
+    QCOMPARE(bar.tabRect(b), QRect(start + bar.tab(a)->width, 0, bar.tab(b)->width, bar.height()));
+
+    // Making the other tab current swaps the widths.
+    bar.setCurrentTab(b);
+    QCOMPARE(bar.tab(a)->width, text + otherExtra);
+    QCOMPARE(bar.tab(b)->width, currentText + currentExtra);
+}
+
+void TestVxTabBar::startPosition_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("scrolled");
+    QTest::addColumn<int>("start");
+    QTest::newRow("raised") << int(VxTabBar::Icons) << false << 2;
+    QTest::newRow("flat") << int(VxTabBar::Flat) << false << 7;
+    QTest::newRow("raised, scrolled") << int(VxTabBar::Icons) << true << 7;
+    QTest::newRow("flat, scrolled") << int(VxTabBar::Flat) << true << 7;
+}
+
+void TestVxTabBar::startPosition()
+{
+    QFETCH(int, style);
+    QFETCH(bool, scrolled);
+    QFETCH(int, start);
+
+    TestBar bar;
+    bar.setViewStyle(style);
+    fillScrollingBar(bar, 8);
+    if (scrolled)
+        bar.setCurrentTab(7);
+    QCOMPARE(bar.startPos(), start);
+    QCOMPARE(bar.tabRect(bar.firstVisible()).x(), start - (bar.firstVisible() == bar.currentTab() ? 2 : 0));
+}
+
+void TestVxTabBar::sizeHint_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<int>("position");
+    for (int pixelSize : { 10, 13, 17, 24 }) {
+        for (bool close : { false, true }) {
+            for (int pos : { VxTabBar::Top, VxTabBar::Bottom, VxTabBar::Left, VxTabBar::Right }) {
+                QTest::addRow("%dpx%s at %d", pixelSize, close ? " with close" : "", pos)
+                        << pixelSize << close << pos;
+            }
+        }
+    }
+}
+
+void TestVxTabBar::sizeHint()
+{
+    QFETCH(int, pixelSize);
+    QFETCH(bool, close);
+    QFETCH(int, position);
+    const auto pos = VxTabBar::TabPosition(position);
+
+    TestBar bar;
+    QFont font = bar.font();
+    font.setPixelSize(pixelSize);
+    bar.setFont(font);
+    bar.setViewStyle(VxTabBar::Icons | (close ? VxTabBar::CloseButton : 0));
+    bar.setTabPosition(pos);
+    bar.addTab(QStringLiteral("A"));
+
+    const int fh = QFontMetrics(font).height();
+    const Buttons buttons(fh, close);
+    QCOMPARE(bar.buttonsWidth(), buttons.width);
+    QCOMPARE(bar.sizeHint(), stripSize(pos, buttons.width + 28, fh + 12));
+    // The hint does not grow with the tabs; the bar is stretched along its length.
+    bar.addTab(QStringLiteral("A much longer label than the first"));
+    QCOMPARE(bar.sizeHint(), stripSize(pos, buttons.width + 28, fh + 12));
+    const QSizePolicy policy = bar.sizePolicy();
+    QCOMPARE(isVertical(pos) ? policy.horizontalPolicy() : policy.verticalPolicy(),
+             QSizePolicy::Fixed);
+    QCOMPARE(isVertical(pos) ? policy.verticalPolicy() : policy.horizontalPolicy(),
+             QSizePolicy::Preferred);
+
+    // A tall icon raises the strip only while icons are shown.
+    const int tall = fh + 9;
+    QPixmap pixmap(tall, tall);
+    pixmap.fill(Qt::blue);
+    bar.addTab(QStringLiteral("Icon"), QIcon(pixmap));
+    QCOMPARE(bar.sizeHint(), stripSize(pos, buttons.width + 28, tall + 12));
+    bar.setViewStyle(close ? VxTabBar::CloseButton : 0);
+    QCOMPARE(bar.sizeHint(), stripSize(pos, buttons.width + 28, fh + 12));
+}
+
+void TestVxTabBar::fillScrollingBar(TestBar &bar, int count)
+{
+    for (int i = 0; i < count; ++i)
+        bar.addTab(QStringLiteral("Tab %1").arg(i));
+    bar.ensurePolished(); // the first tab becomes current and first visible
+    // Digits have one width, so all non-current tabs are equally wide.
+    const int w = bar.tab(1)->width;
+    // Room for three tabs after a scroll, and a margin for the current tab's overhang.
+    const int limit = 2 + 3 * w + w / 2;
+    bar.resize(limit + bar.buttonsWidth() + 5, bar.sizeHint().height());
+}
+
+void TestVxTabBar::makeCurrentVisible_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("firstVisible");
+    QTest::newRow("first") << -1 << 0 << 0;
+    QTest::newRow("third fits") << -1 << 2 << 0;
+    QTest::newRow("fourth scrolls one") << -1 << 3 << 1;
+    QTest::newRow("last scrolls to it") << -1 << 7 << 5;
+    QTest::newRow("back before the strip") << 7 << 1 << 1;
+    QTest::newRow("first visible stays") << 7 << 5 << 5;
+    QTest::newRow("forward again") << 3 << 6 << 4;
+}
+
+void TestVxTabBar::makeCurrentVisible()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, firstVisible);
+
+    TestBar bar;
+    fillScrollingBar(bar, 8);
+    if (from != -1)
+        bar.setCurrentTab(from);
+    bar.setCurrentTab(to);
+    QCOMPARE(bar.firstVisible(), firstVisible);
+    QVERIFY(bar.tabRect(to).right() <= bar.tabLimit());
+    if (firstVisible > 0 && to > from) {
+        // Scrolled no further than needed: one tab back and it no longer fits.
+        bar.scrollRight();
+        QVERIFY(bar.tabRect(to).right() > bar.tabLimit());
+    }
+}
+
+void TestVxTabBar::scrollStopsAtEnds()
+{
+    TestBar bar;
+    fillScrollingBar(bar, 8);
+    bar.setCurrentTab(0);
+    bar.scrollRight();
+    QCOMPARE(bar.firstVisible(), 0);
+
+    int steps = 0;
+    for (int previous = -2; previous != bar.firstVisible(); ++steps) {
+        previous = bar.firstVisible();
+        bar.scrollLeft();
+    }
+    const int last = bar.lastTab(false);
+    QVERIFY(bar.tabRect(last).right() < bar.tabLimit());
+    QCOMPARE(bar.firstVisible(), 5); // three tabs fit once scrolled
+    QCOMPARE(steps, 6);
+
+    for (int i = 0; i < 10; ++i)
+        bar.scrollRight();
+    QCOMPARE(bar.firstVisible(), 0);
+    QCOMPARE(bar.startPos(), 2);
+}
+
+void TestVxTabBar::widenResetsFirstVisible()
+{
+    TestBar bar;
+    fillScrollingBar(bar, 8);
+    bar.show(); // resize events reach shown widgets only
+    bar.setCurrentTab(7);
+    QCOMPARE(bar.firstVisible(), 5);
+    bar.resize(bar.width() + 10, bar.height());
+    QCOMPARE(bar.firstVisible(), 5);
+
+    int sum = 0;
+    for (int id : bar.order())
+        sum += bar.tab(id)->width;
+    bar.resize(sum + bar.buttonsWidth() + 6, bar.height());
+    QCOMPARE(bar.firstVisible(), 0);
+    QCOMPARE(bar.startPos(), 2);
+}
+
+void TestVxTabBar::removingFirstVisibleKeepsStripDrawn()
+{
+    TestBar bar;
+    fillScrollingBar(bar, 8);
+    bar.setCurrentTab(7);
+    QCOMPARE(bar.firstVisible(), 5);
+    QSignalSpy spy(&bar, &VxTabBar::currentChanged);
+    bar.removeTab(5);
+    QCOMPARE(bar.currentTab(), 7);
+    QCOMPARE(bar.firstVisible(), 6);
+    QVERIFY(!bar.tabRect(7).isEmpty());
+    QCOMPARE(spy.count(), 0);
+
+}
+
+VXM_TEST_MAIN(TestVxTabBar)
+#include "tst_vxtabbar.moc"
