@@ -11,6 +11,9 @@
 #include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
 namespace VxmTest {
 
 // Holds the temporary HOME for the lifetime of the test program.
@@ -20,6 +23,7 @@ public:
     Environment()
     {
         qputenv("HOME", m_home.path().toLocal8Bit());
+        removeStyleSegment();
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -35,6 +39,20 @@ public:
     }
 
 private:
+    // Start without the style's image segment of an earlier run, whose
+    // pictures or screen may differ. Its key comes from the key file in the
+    // test's own working folder (vxm_test_folder); without that file the key
+    // is every process's -1, which is left alone.
+    static void removeStyleSegment()
+    {
+        const key_t key = ftok("vxmstyle.shm", 'm');
+        if (key == -1)
+            return;
+        const int segment = shmget(key, 0, 0);
+        if (segment >= 0)
+            shmctl(segment, IPC_RMID, nullptr);
+    }
+
     QTemporaryDir m_home;
 };
 
