@@ -4,6 +4,7 @@
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qsavefile.h>
+#include <QtCore/qstringtokenizer.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qmessagebox.h>
 
@@ -56,7 +57,7 @@ bool Config::isValid() const
 
 bool Config::hasKey(const QString &key) const
 {
-    return m_hasCurrentGroup && m_groups.value(m_currentGroup).contains(key);
+    return m_hasCurrentGroup && entries(m_currentGroup).contains(key);
 }
 
 void Config::setGroup(const QString &group)
@@ -78,12 +79,12 @@ void Config::setEntry(const QString &key, const QString &value)
 {
     if (!m_hasCurrentGroup)
         return;
-    Group &entries = m_groups[m_currentGroup];
-    const auto it = entries.constFind(key);
-    const QString stored = it == entries.cend() ? QString() : *it;
+    Group &group = entries(m_currentGroup);
+    const auto it = group.constFind(key);
+    const QString stored = it == group.cend() ? QString() : *it;
     if (!differs(stored, value))
         return;
-    entries.insert(key, value);
+    group.insert(key, value);
     m_changed = true;
 }
 
@@ -121,7 +122,7 @@ void Config::removeEntry(const QString &key)
 {
     if (!m_hasCurrentGroup)
         return;
-    m_groups[m_currentGroup].remove(key);
+    entries(m_currentGroup).remove(key);
     m_changed = true;
 }
 
@@ -129,10 +130,10 @@ void Config::clearGroup()
 {
     if (!m_hasCurrentGroup)
         return;
-    Group &entries = m_groups[m_currentGroup];
-    if (entries.isEmpty())
+    Group &group = entries(m_currentGroup);
+    if (group.isEmpty())
         return;
-    entries.clear();
+    group.clear();
     m_changed = true;
 }
 
@@ -140,11 +141,9 @@ QString Config::readEntry(const QString &key, const QString &defaultValue) const
 {
     if (!m_hasCurrentGroup)
         return defaultValue;
-    const auto group = m_groups.constFind(m_currentGroup);
-    if (group == m_groups.cend())
-        return defaultValue;
-    const auto entry = group->constFind(key);
-    return entry == group->cend() ? defaultValue : *entry;
+    const Group &group = entries(m_currentGroup);
+    const auto entry = group.constFind(key);
+    return entry == group.cend() ? defaultValue : *entry;
 }
 
 int Config::readNumEntry(const QString &key, int defaultValue) const
@@ -177,47 +176,84 @@ void Config::read()
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray text = file.readAll();
+    const QByteArray bytes = file.readAll();
     file.close();
 
-    qsizetype start = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        const QString line = QString::fromUtf8(text.constData() + start, end - start);
+    // Decoded once; lines are views into it. A line feed decodes to itself,
+    // so line numbers lead back to the bytes of a rejected line.
+    const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    m_text = QString::fromUtf8(QByteArrayView(bytes).sliced(bom));
+    const QChar *const begin = m_text.constData();
+    const QChar *groupStart = nullptr;
+    auto endGroup = [&](const QChar *end) {
+        if (groupStart && end > groupStart)
+            m_unparsed.insert(m_currentGroup, QStringView(groupStart, end));
+    };
+
+    qsizetype lineNumber = 0;
+    for (const QStringView line : QStringTokenizer(m_text, u'\n')) {
+        const bool header = line.trimmed().startsWith(u'[');
+        if (header)
+            endGroup(line.data());
         if (!parse(line)) {
+            endGroup(line.data());
+            qsizetype byte = bom;
+            for (qsizetype n = 0; n < lineNumber; ++n)
+                byte = bytes.indexOf('\n', byte) + 1;
             // Nothing below a line we cannot read may be lost: keep it for write().
-            m_unreadText = text.mid(start);
+            m_unreadText = bytes.mid(byte);
             m_hasCurrentGroup = false;
             m_currentGroup.clear();
             return;
         }
-        start = end + 1;
+        if (header)
+            groupStart = line.data() + line.size(); // parse() made it current
+        ++lineNumber;
     }
+    endGroup(begin + m_text.size());
+    if (m_unparsed.isEmpty())
+        m_text.clear();
 }
 
-bool Config::parse(const QString &line)
+bool Config::parse(QStringView line)
 {
-    const QString text = line.trimmed();
+    const QStringView text = line.trimmed();
     if (text.startsWith(u'[')) {
-        QString name = text.mid(1);
+        QStringView name = text.sliced(1);
         if (name.endsWith(u']'))
             name.chop(1);
-        m_groups.insert(name, Group());
-        m_currentGroup = name;
+        m_currentGroup = name.toString();
         m_hasCurrentGroup = true;
+        // A repeated header starts the group afresh.
+        m_groups.insert(m_currentGroup, Group());
+        m_unparsed.remove(m_currentGroup);
         return true;
     }
-    if (text.isEmpty())
-        return true;
-    if (!m_hasCurrentGroup)
-        return false;
-    const qsizetype equals = text.indexOf(u'=');
-    if (equals < 0)
-        return false;
-    m_groups[m_currentGroup].insert(text.left(equals).trimmed(), text.mid(equals + 1).trimmed());
-    return true;
+    // The entry itself is taken apart by entries(), when its group is used.
+    return text.isEmpty() || (m_hasCurrentGroup && text.contains(u'='));
+}
+
+Config::Group &Config::entries(const QString &group) const
+{
+    Group &entries = m_groups[group];
+    if (m_unparsed.isEmpty())
+        return entries;
+    const auto pending = m_unparsed.constFind(group);
+    if (pending == m_unparsed.cend())
+        return entries;
+    for (const QStringView line : QStringTokenizer(*pending, u'\n')) {
+        const QStringView text = line.trimmed();
+        const qsizetype equals = text.indexOf(u'=');
+        if (equals < 0)
+            continue; // a blank line
+        // Written files are sorted: a hint at the end makes each insertion cheap.
+        entries.insert(entries.cend(), text.first(equals).trimmed().toString(),
+                       text.sliced(equals + 1).trimmed().toString());
+    }
+    m_unparsed.erase(pending);
+    if (m_unparsed.isEmpty())
+        m_text.clear();
+    return entries;
 }
 
 void Config::write()
@@ -232,6 +268,9 @@ void Config::write()
     }
 
     QString text;
+    text.reserve(m_text.size() + 64);
+    while (!m_unparsed.isEmpty())
+        entries(m_unparsed.firstKey());
     for (auto group = m_groups.cbegin(); group != m_groups.cend(); ++group) {
         text += u'[';
         text += group.key();

@@ -74,10 +74,15 @@ private:
     using Group = QMap<QString, QString>;
 
     void read();
-    bool parse(const QString &line);
+    bool parse(QStringView line);
+    Group &entries(const QString &group) const;
     void setEntry(const QString &key, const QString &value);
 
-    QMap<QString, Group> m_groups;
+    // Groups are checked line by line when read, but their entries are taken
+    // apart only when the group is first used: most callers read one group.
+    mutable QMap<QString, Group> m_groups;
+    mutable QMap<QString, QStringView> m_unparsed; // group -> its entry lines in m_text
+    mutable QString m_text;                       // the file, while groups are unparsed
     QString m_currentGroup;
     bool m_hasCurrentGroup = false;
     QString m_fileName;

@@ -359,6 +359,13 @@ private Q_SLOTS:
         QTest::newRow("empty text to an absent key")
                 << timeDate << in("Time", [](Config &c) { c.writeEntry(u"Z"_s, u""_s); })
                 << QByteArray("[Date]\nShortOrder = 273\n[Empty]\n[Time]\nAMPM = 1\nZ = \n");
+        QTest::newRow("empty text to a read empty value")
+                << QByteArray("[G]\nk =\n") << in("G", [](Config &c) { c.writeEntry(u"k"_s, u""_s); })
+                << unchanged;
+        QTest::newRow("null text to a read empty value")
+                << QByteArray("[G]\nk =\n")
+                << in("G", [](Config &c) { c.writeEntry(u"k"_s, QString()); })
+                << QByteArray("[G]\nk = \n");
         QTest::newRow("empty list to an absent key")
                 << timeDate
                 << in("Time", [](Config &c) { c.writeEntry(u"Z"_s, QStringList(), u';'); })
