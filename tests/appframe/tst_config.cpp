@@ -169,6 +169,7 @@ private Q_SLOTS:
             QVERIFY(config.group().isNull());
             QCOMPARE(config.readEntry(u"id"_s, u"d"_s), u"d"_s);
             QCOMPARE(config.readNumEntry(u"id"_s, -1), -1);
+            QVERIFY(!config.hasKey(u"id"_s));
             // Without a group, writes are ignored.
             config.writeEntry(u"id"_s, 3);
             config.setGroup(u"Style"_s);
