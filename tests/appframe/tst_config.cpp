@@ -9,6 +9,7 @@
 #include <QtCore/qprocess.h>
 #include <QtCore/qrandom.h>
 #include <QtCore/qtimer.h>
+#include <QtCore/qtranslator.h>
 #include <QtWidgets/qmessagebox.h>
 
 #include <csignal>
@@ -455,21 +456,38 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(VxmTest::settingsDir() + "/nowhere"_L1));
     }
 
+    void shortWrite_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("untranslated") << QString() << u"Out of Space"_s;
+        // The message belongs to the context "QObject", whoever shows it.
+        QTest::newRow("translated") << QStringLiteral(FIXTURE_QOBJECT_QM) << u"Kein Platz"_s;
+    }
+
     void shortWrite()
     {
+        QFETCH(QString, translation);
+        QFETCH(QString, caption);
+
+        QTranslator translator;
+        if (!translation.isNull()) {
+            QVERIFY(translator.load(translation));
+            QCoreApplication::installTranslator(&translator);
+        }
         const QString name = rowName();
         const QByteArray before = "[G]\nk = old\n";
         writeFile(settingsFile(name), before);
 
-        QString caption;
-        QString text;
+        QString shownCaption;
+        QString shownText;
         QTimer closer;
         connect(&closer, &QTimer::timeout, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            caption = box->windowTitle();
-            text = box->text();
+            shownCaption = box->windowTitle();
+            shownText = box->text();
             box->accept();
         });
         closer.start(10);
@@ -488,10 +506,11 @@ private Q_SLOTS:
         }
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
+        QCoreApplication::removeTranslator(&translator);
 
-        QCOMPARE(caption, u"Out of Space"_s);
-        QCOMPARE(text, u"There was a problem creating\nConfiguration Information \n"
-                       "for this program.\n\nPlease free up some space and\ntry again."_s);
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownText, u"There was a problem creating\nConfiguration Information \n"
+                            "for this program.\n\nPlease free up some space and\ntry again."_s);
         QCOMPARE(readFile(settingsFile(name)), before);
         QCOMPARE(temporaryFilesBeside(name), QStringList());
     }
