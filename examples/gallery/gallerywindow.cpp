@@ -2,16 +2,21 @@
 
 #include "gallerypage.h"
 
+#include <QtGui/qaction.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qcombobox.h>
 #include <QtWidgets/qstackedwidget.h>
+#include <QtWidgets/qtoolbar.h>
 
 GalleryWindow::GalleryWindow(QWidget *parent)
-    : QMainWindow(parent),
-      m_chooser(new QComboBox),
-      m_pages(new QStackedWidget)
+    : VxmMainWindow(parent), m_chooser(new QComboBox), m_pages(new QStackedWidget)
 {
     setWindowTitle(tr("Gallery"));
+
+    QToolBar *tools = addToolBar(tr("Tools"));
+    for (const char *name : { "Selvamo", "zoomin", "zoomout" })
+        tools->addAction(action(name));
+
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -26,6 +31,9 @@ GalleryWindow::GalleryWindow(QWidget *parent)
         m_pages->addWidget(page.create(m_pages));
     }
     connect(m_chooser, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
+
+    // Only the enabling of the zoom actions: the font stays as the user set it.
+    fontSize(currentFontSize(), false);
 }
 
 int GalleryWindow::pageCount() const
@@ -41,4 +49,30 @@ QString GalleryWindow::pageTitle(int index) const
 void GalleryWindow::showPage(int index)
 {
     m_chooser->setCurrentIndex(index);
+}
+
+void GalleryWindow::zoomin()
+{
+    setFontSize(fontSize(currentFontSize() + 1, false));
+}
+
+void GalleryWindow::zoomout()
+{
+    setFontSize(fontSize(currentFontSize() - 1, true));
+}
+
+// Fonts given in pixels (as on the device) are zoomed in pixels, others in points.
+int GalleryWindow::currentFontSize() const
+{
+    return font().pointSize() > 0 ? font().pointSize() : font().pixelSize();
+}
+
+void GalleryWindow::setFontSize(int size)
+{
+    QFont zoomed = font();
+    if (zoomed.pointSize() > 0)
+        zoomed.setPointSize(size);
+    else
+        zoomed.setPixelSize(size);
+    setFont(zoomed);
 }

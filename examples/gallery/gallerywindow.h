@@ -1,13 +1,15 @@
 #ifndef GALLERYWINDOW_H
 #define GALLERYWINDOW_H
 
-#include <QtWidgets/qmainwindow.h>
+#include <vxm/vxmmainwindow.h>
 
 class QComboBox;
 class QStackedWidget;
 
-// The gallery's window: a page chooser above the pages.
-class GalleryWindow : public QMainWindow
+// The gallery's window: a tool bar with the about and zoom actions, and a
+// page chooser above the pages. Zooming steps the font through the main
+// window's size table.
+class GalleryWindow : public VxmMainWindow
 {
     Q_OBJECT
 public:
@@ -17,7 +19,14 @@ public:
     QString pageTitle(int index) const;
     void showPage(int index);
 
+protected:
+    void zoomin() override;
+    void zoomout() override;
+
 private:
+    int currentFontSize() const;
+    void setFontSize(int size);
+
     QComboBox *m_chooser;
     QStackedWidget *m_pages;
 };
