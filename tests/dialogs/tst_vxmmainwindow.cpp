@@ -81,6 +81,7 @@ private Q_SLOTS:
     void turns_data();
     void turns();
     void toolBarsStayPut();
+    void aboutBox_data();
     void aboutBox();
 
 private:
@@ -313,8 +314,18 @@ void TestVxmMainWindow::toolBarsStayPut()
     QVERIFY(!late->isMovable());
 }
 
+void TestVxmMainWindow::aboutBox_data()
+{
+    QTest::addColumn<bool>("throughAction");
+
+    QTest::newRow("about action") << true;
+    QTest::newRow("event 1000") << false;
+}
+
 void TestVxmMainWindow::aboutBox()
 {
+    QFETCH(bool, throughAction);
+
     VxmMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -322,6 +333,7 @@ void TestVxmMainWindow::aboutBox()
     QString title;
     QStringList texts;
     QPixmap splash;
+    QList<int> tops; // version, splash, Close button
     bool modal = false;
     ModalDriver driver([&](QDialog *box) {
         title = box->windowTitle();
@@ -331,24 +343,35 @@ void TestVxmMainWindow::aboutBox()
                 splash = label->pixmap();
             else
                 texts.append(label->text());
+            tops.append(label->y());
         }
         const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons[0]->text(), u"Close"_s);
         QVERIFY(!buttons[0]->icon().isNull());
+        tops.append(buttons[0]->y());
         QTest::mouseClick(buttons[0], Qt::LeftButton);
     });
 
-    window.action("Selvamo")->trigger();
-    // The box waits for the event loop: the trigger has returned without it.
-    QVERIFY(!driver.ran());
-    QTRY_VERIFY(driver.ran());
+    if (throughAction) {
+        window.action("Selvamo")->trigger();
+        // The box waits for the event loop: the trigger has returned without it.
+        QVERIFY(!driver.ran());
+        QTRY_VERIFY(driver.ran());
+    } else {
+        QEvent request(QEvent::Type(1000));
+        QVERIFY(QCoreApplication::sendEvent(&window, &request));
+        QVERIFY(driver.ran());
+    }
     QVERIFY(driver.closedByAction());
     QCOMPARE(title, u"About Editor ..."_s);
     QVERIFY(modal);
     QCOMPARE(texts, QStringList{ u"Version: 2.0-030606"_s });
     QCOMPARE(splash.size(), splashSize);
     QCOMPARE(pictureColor(splash), splashColor);
+    QCOMPARE(tops.size(), 3);
+    QCOMPARE_LT(tops[0], tops[1]);
+    QCOMPARE_LT(tops[1], tops[2]);
 }
 
 VXM_TEST_MAIN_WITH(TestVxmMainWindow, VxmApplication app("Editor", vxmArgc, argv))
