@@ -267,11 +267,14 @@ void VxStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
                     && (combo->state & State_Sunken);
             drawComboButton(painter, r.x(), r.y(), r.width(), r.height(), combo->palette, pressed,
                             combo->editable, combo->state & State_Enabled);
+            // A focused list-only combo box shows its text selected, which the
+            // combo box draws in HighlightedText.
             if ((combo->state & State_HasFocus) && !combo->editable) {
                 QStyleOptionFocusRect focus;
                 focus.QStyleOption::operator=(*combo);
                 focus.rect = proxy()->subElementRect(SE_ComboBoxFocusRect, combo, widget);
-                focus.backgroundColor = combo->palette.color(QPalette::Base);
+                focus.backgroundColor = combo->palette.color(QPalette::Highlight);
+                painter->fillRect(focus.rect, combo->palette.brush(QPalette::Highlight));
                 proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
             }
             return;

@@ -49,9 +49,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QPainter painter(this);
         m_menu->resize(m_menu->sizeHint());
-        m_menu->render(&painter);
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, m_menu->grab());
     }
 
 private:

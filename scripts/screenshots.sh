@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Renders every gallery page with the toolkit style for the three themes on a
+# 240x320 and a 640x480 screen, into OUT/<THEME>-<W>x<H>/<page>.png.
+#
+#   scripts/screenshots.sh [OUT]     (default: $VXM_BUILD_DIR/screenshots/style)
+#
+# Each run gets a temporary HOME whose Settings/vxm.conf names the theme, and
+# a working folder with its own key file, so that its shared image segment is
+# its own; the segment is removed afterwards.
+set -euo pipefail
+
+source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+VXM_BUILD_DIR=${VXM_BUILD_DIR:-$source_dir/build}
+gallery=$VXM_BUILD_DIR/bin/vxm-gallery
+if [[ ! -x $gallery ]]; then
+    source "$source_dir/scripts/setup.sh"
+fi
+out=${1:-$VXM_BUILD_DIR/screenshots/style}
+themes=(HOMESTEAD BLUE METALLIC)
+screens=(240x320 640x480)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The key the style computes with ftok("vxmstyle.shm", 'm') in its working folder.
+segment_key() {
+    local dev ino
+    read -r dev ino < <(stat -c '%d %i' "$1/vxmstyle.shm")
+    printf '0x%08x' $(( (0x6d << 24) | ((dev & 0xff) << 16) | (ino & 0xffff) ))
+}
+
+for id in 0 1 2; do
+    for screen in "${screens[@]}"; do
+        width=${screen%x*}
+        height=${screen#*x}
+        run=$work/${themes[id]}-$screen
+        mkdir -p "$run/home/Settings"
+        printf '[Style]\nid = %d\n' "$id" > "$run/home/Settings/vxm.conf"
+        touch "$run/vxmstyle.shm"
+        printf '{"windowFrameMargins": false, "screens": [{"name": "s0", "x": 0, "y": 0, "width": %d, "height": %d, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}\n' \
+            "$width" "$height" > "$run/screen.json"
+        dest=$out/${themes[id]}-$screen
+        mkdir -p "$dest"
+        echo "${themes[id]} on $screen -> $dest"
+        (cd "$run" && HOME=$run/home LANG=C QT_QPA_PLATFORMTHEME= \
+            QT_QPA_PLATFORM=offscreen:configfile=$run/screen.json \
+            "$gallery" --style --screenshot "$dest" > /dev/null 2> "$run/log") \
+            || { cat "$run/log" >&2; exit 1; }
+        key=$(segment_key "$run")
+        ipcrm -M "$key" 2> /dev/null || true
+        ipcrm -S "$key" 2> /dev/null || true
+    done
+done
