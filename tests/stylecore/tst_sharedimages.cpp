@@ -475,6 +475,33 @@ private Q_SLOTS:
         QVERIFY(sameImages(next.records, first.records));
     }
 
+    // A process that cannot get the lock in time touches no segment and
+    // keeps its own images.
+    void lockHeldElsewhere()
+    {
+        const int lock = semget(m_key, 1, IPC_CREAT | 0600);
+        QVERIFY(lock >= 0);
+        sembuf take = {};
+        take.sem_op = 1;
+        take.sem_flg = SEM_UNDO;
+        QCOMPARE(semop(lock, &take, 1), 0);
+        const Run run = runChild(0, m_pictures.path());
+        sembuf release = {};
+        release.sem_op = -1;
+        release.sem_flg = SEM_UNDO;
+        semop(lock, &release, 1);
+
+        QVERIFY(run.finished);
+        const QStringList expected = {
+            QStringLiteral("[client] Shared memory stays locked by another process."),
+            QStringLiteral("Creating Images..."),
+        };
+        QCOMPARE(run.messages, expected);
+        QVERIFY(sameImages(run.records, reference(0)));
+        QVERIFY(noneShared(run));
+        QVERIFY(shmget(m_key, 0, 0) < 0);
+    }
+
     // Started together with no segment: one process decodes, none builds
     // images over records still being written, all end with the same set.
     void eightAtOnce()

@@ -185,6 +185,22 @@ private Q_SLOTS:
             QCOMPARE(colours.at(i), QColor(values.entries[i]));
     }
 
+    // Installed as the application style, the theme palette reaches widgets.
+    void installedStyleSetsThePalette()
+    {
+        writeSettings(themeSettings(2));
+        OwnKey::removeSegment(m_key);
+        auto *style = new VxStyle;
+        QApplication::setStyle(style); // the application owns it from here
+        QCOMPARE(QApplication::style(), style);
+        QCOMPARE(style->colors().size(), 6);
+        QWidget widget;
+        QCOMPARE(widget.palette().color(QPalette::Window), QColor(QLatin1String("#E0DFE3")));
+        QCOMPARE(widget.palette().color(QPalette::Disabled, QPalette::ButtonText),
+                 QColor(Qt::darkGray));
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    }
+
     void polishTwiceAppends()
     {
         writeSettings(themeSettings(1));
