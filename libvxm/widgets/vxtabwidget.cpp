@@ -56,6 +56,9 @@ VxTabWidget::VxTabWidget(QWidget *parent, const char *name, Qt::WindowFlags flag
     connect(d->bar, &VxTabBar::closeTab, this, &VxTabWidget::tabClose);
     connect(d->bar, &VxTabBar::tabRightButtonPressed, this, &VxTabWidget::tabRightButtonPressed);
     d->bar->hide();
+    // Polished while empty, so that showing it with its first tab makes nothing
+    // current behind our back: the first page becomes current by setCurrentPage.
+    d->bar->ensurePolished();
     d->stack->installEventFilter(this);
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(d->bar);
