@@ -398,18 +398,24 @@ void TestVxmDialog::sizing()
     int dialogWidth = 0;
     int labelWidth = 0;
     bool shownPlain = false;
+    bool followsDialogFont = false;
     ModalDriver driver([&](QDialog *) {
         dialogWidth = dialog.width();
-        // The message is back in the label, in the normal font.
+        // The message is back in the label, in the dialog's own font.
         if (QLabel *label = labelWithText(&dialog, text)) {
             labelWidth = label->width();
             shownPlain = !label->font().bold();
+            QFont zoomed = dialog.font();
+            zoomed.setPixelSize(zoomed.pixelSize() + 4);
+            dialog.setFont(zoomed);
+            followsDialogFont = label->font() == zoomed;
         }
         dialog.reject();
     });
     dialog.exec();
     QVERIFY(driver.ran());
     QVERIFY(shownPlain);
+    QVERIFY(followsDialogFont);
     QCOMPARE_LE(dialogWidth, maximumDialogWidth());
     if (dialogWidth < maximumDialogWidth())
         QCOMPARE(labelWidth, wanted);
