@@ -4,6 +4,7 @@
 #include <QtGui/qimage.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <ctime>
 

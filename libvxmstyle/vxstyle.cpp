@@ -12,6 +12,9 @@
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qstylefactory.h>
 
+#include <climits>
+#include <iterator>
+
 using namespace VxStyleState;
 
 namespace {
