@@ -1,5 +1,7 @@
 #include "vximage.h"
 
+#include <vxmstyle/imagetransform.h>
+
 #include <QtCore/qfile.h>
 #include <QtGui/qimagereader.h>
 
@@ -291,17 +293,23 @@ QImage::Format formatForDepth(int depth, VxImage::Endian bitOrder)
     }
 }
 
-// v truncated toward zero, saturated to the range of int.
+// v truncated toward zero, saturated to [-INT_MAX, INT_MAX] (so that std::abs is safe).
 int truncatedToInt(double v)
 {
     const double t = std::trunc(v);
     if (t >= double(std::numeric_limits<int>::max())) {
         return std::numeric_limits<int>::max();
     }
-    if (t <= double(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
+    if (t <= -double(std::numeric_limits<int>::max())) {
+        return -std::numeric_limits<int>::max();
     }
     return int(t);
+}
+
+// v rounded half away from zero, saturated to [-INT_MAX, INT_MAX].
+int roundedToInt(double v)
+{
+    return truncatedToInt(v + std::copysign(0.5, v));
 }
 
 } // namespace
@@ -527,4 +535,52 @@ VxImage VxImage::smoothScale(const QSize &size, ScaleMode mode) const
 VxImage VxImage::smoothScale(int width, int height, ScaleMode mode) const
 {
     return smoothScale(QSize(width, height), mode);
+}
+
+VxImage VxImage::xForm(const QTransform &matrix) const
+{
+    if (isNull()) {
+        return copy();
+    }
+    // qt_xForm_helper copies raw 32-bit words, so premultiplied or other
+    // 32-bit layouts are converted too.
+    if (format() != Format_RGB32 && format() != Format_ARGB32) {
+        const VxImage converted(convertToFormat(hasAlphaChannel() ? Format_ARGB32 : Format_RGB32));
+        return converted.xForm(matrix);
+    }
+    const int sourceWidth = width();
+    const int sourceHeight = height();
+    // Qualified: QImage::trueMatrix, which maps other corners, would hide it.
+    const QTransform mat = ::trueMatrix(matrix, sourceWidth, sourceHeight);
+
+    int resultWidth;
+    int resultHeight;
+    if (mat.m12() == 0 && mat.m21() == 0) {
+        if (mat.m11() == 1 && mat.m22() == 1) {
+            return *this;
+        }
+        resultWidth = std::abs(roundedToInt(mat.m11() * sourceWidth));
+        resultHeight = std::abs(roundedToInt(mat.m22() * sourceHeight));
+    } else {
+        // mapRect maps the rectangle's outer corners and rounds the bounds.
+        const QRect bounds = mat.mapRect(QRect(0, 0, sourceWidth, sourceHeight));
+        resultWidth = bounds.width();
+        resultHeight = bounds.height();
+    }
+    bool invertible = false;
+    const QTransform inverse = mat.inverted(&invertible);
+    if (resultWidth == 0 || resultHeight == 0 || !invertible) {
+        return VxImage();
+    }
+
+    QImage result(resultWidth, resultHeight, format());
+    if (result.isNull()) {
+        return VxImage();
+    }
+    // Not fill(0): Qt makes RGB32 fills opaque, and what maps outside the
+    // source must stay transparent black.
+    std::memset(result.bits(), 0, size_t(result.sizeInBytes()));
+    qt_xForm_helper(inverse, result.bits(), int(result.bytesPerLine()), 0, resultHeight,
+                    constBits(), int(bytesPerLine()), sourceWidth, sourceHeight);
+    return result;
 }

@@ -4,6 +4,7 @@
 #include <vxm/vxm_export.h>
 
 #include <QtGui/qimage.h>
+#include <QtGui/qtransform.h>
 
 /*!
     An image for photographs and pictures on a small screen: reads the size
@@ -99,6 +100,14 @@ public:
         no width or no height has no aspect ratio: it gives \a size unchanged.
     */
     QSize scaleSize(const QSize &size, ScaleMode mode) const;
+
+    /*!
+        Returns the image transformed by \a matrix, moved so that it starts at
+        the origin; parts that map outside the image are transparent black.
+        A matrix that squeezes a side to nothing or cannot be inverted gives a
+        null image. The result is 32-bit; this image does not change.
+    */
+    VxImage xForm(const QTransform &matrix) const;
 };
 
 #endif

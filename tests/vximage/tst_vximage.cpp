@@ -116,6 +116,13 @@ private Q_SLOTS:
     void smoothScaleOwnSizeIsIndependentCopy();
     void smoothScaleNull();
 
+    void xForm_data();
+    void xForm();
+    void xFormIdentitySharesData_data();
+    void xFormIdentitySharesData();
+    void xFormOutsideIsTransparent();
+    void xFormConvertsOtherDepths();
+
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString writeFixture(const QString &name, int width, int height,
@@ -783,6 +790,110 @@ void TestVxImage::smoothScaleOwnSizeIsIndependentCopy()
 void TestVxImage::smoothScaleNull()
 {
     QVERIFY(VxImage().smoothScale(10, 10).isNull());
+}
+
+// Every pixel of the 20x10 source tells its position.
+static QImage positionImage(QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(20, 10, format);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgb(x * 10, y * 20, 77));
+        }
+    }
+    return image;
+}
+
+void TestVxImage::xForm_data()
+{
+    QTest::addColumn<QTransform>("matrix");
+    QTest::addColumn<QSize>("size");
+    // Result pixel at destination[i] comes from the source pixel at source[i].
+    QTest::addColumn<QPolygon>("destination");
+    QTest::addColumn<QPolygon>("source");
+
+    QTest::newRow("rotate 90") << QTransform().rotate(90) << QSize(10, 20)
+                               << QPolygon({ { 9, 0 }, { 0, 0 }, { 0, 19 }, { 9, 19 }, { 4, 7 } })
+                               << QPolygon({ { 0, 0 }, { 0, 9 }, { 19, 9 }, { 19, 0 }, { 7, 5 } });
+    QTest::newRow("rotate 180") << QTransform().rotate(180) << QSize(20, 10)
+                                << QPolygon({ { 0, 0 }, { 19, 9 }, { 5, 2 } })
+                                << QPolygon({ { 19, 9 }, { 0, 0 }, { 14, 7 } });
+    QTest::newRow("rotate 270") << QTransform().rotate(270) << QSize(10, 20)
+                                << QPolygon({ { 0, 19 }, { 9, 0 }, { 2, 5 } })
+                                << QPolygon({ { 0, 0 }, { 19, 9 }, { 14, 2 } });
+    QTest::newRow("scale 2, 0.5") << QTransform::fromScale(2, 0.5) << QSize(40, 5)
+                                  << QPolygon({ { 0, 0 }, { 39, 4 }, { 13, 2 } })
+                                  << QPolygon({ { 0, 0 }, { 19, 8 }, { 6, 4 } });
+    QTest::newRow("mirror") << QTransform::fromScale(-1, 1) << QSize(20, 10)
+                            << QPolygon({ { 0, 0 }, { 19, 9 }, { 3, 4 } })
+                            << QPolygon({ { 19, 0 }, { 0, 9 }, { 16, 4 } });
+    QTest::newRow("rounded half away from zero") << QTransform::fromScale(1.25, 1.05)
+                                                 << QSize(25, 11) << QPolygon() << QPolygon();
+    QTest::newRow("scale 0") << QTransform::fromScale(0, 0) << QSize() << QPolygon() << QPolygon();
+    QTest::newRow("height scaled to nothing")
+            << QTransform::fromScale(1, 0.01) << QSize() << QPolygon() << QPolygon();
+    QTest::newRow("shear without inverse")
+            << QTransform(1, 1, 1, 1, 0, 0) << QSize() << QPolygon() << QPolygon();
+}
+
+void TestVxImage::xForm()
+{
+    QFETCH(QTransform, matrix);
+    QFETCH(QSize, size);
+    QFETCH(QPolygon, destination);
+    QFETCH(QPolygon, source);
+
+    const QImage original = positionImage();
+    const VxImage image(original);
+    const VxImage result = image.xForm(matrix);
+    QCOMPARE(image, VxImage(original));
+    if (!size.isValid()) {
+        QVERIFY(result.isNull());
+        return;
+    }
+    QCOMPARE(result.size(), size);
+    QCOMPARE(result.format(), QImage::Format_RGB32);
+    for (int i = 0; i < destination.size(); ++i) {
+        QCOMPARE(result.pixel(destination[i]), original.pixel(source[i]));
+    }
+}
+
+void TestVxImage::xFormIdentitySharesData_data()
+{
+    QTest::addColumn<QTransform>("matrix");
+    QTest::newRow("identity") << QTransform();
+    // The true matrix moves the result to the origin again.
+    QTest::newRow("translation") << QTransform::fromTranslate(7, -3);
+}
+
+void TestVxImage::xFormIdentitySharesData()
+{
+    QFETCH(QTransform, matrix);
+
+    const VxImage image(positionImage());
+    const VxImage result = image.xForm(matrix);
+    QCOMPARE(result.size(), image.size());
+    QCOMPARE(result.constBits(), image.constBits());
+}
+
+void TestVxImage::xFormOutsideIsTransparent()
+{
+    QImage opaque(20, 20, QImage::Format_ARGB32);
+    opaque.fill(qRgba(0, 0, 255, 255));
+    const VxImage result = VxImage(opaque).xForm(QTransform().rotate(45));
+    QCOMPARE(result.format(), QImage::Format_ARGB32);
+    QCOMPARE(result.pixel(0, 0), 0u);
+    QCOMPARE(result.pixel(result.width() / 2, result.height() / 2), qRgba(0, 0, 255, 255));
+}
+
+void TestVxImage::xFormConvertsOtherDepths()
+{
+    const QImage indexed = positionImage().convertToFormat(QImage::Format_Indexed8);
+    const VxImage result = VxImage(indexed).xForm(QTransform().rotate(90));
+    QCOMPARE(result.format(), QImage::Format_RGB32);
+    QCOMPARE(result.size(), QSize(10, 20));
+    QCOMPARE(result.pixel(9, 0), indexed.pixel(0, 0));
+    QCOMPARE(result.pixel(0, 19), indexed.pixel(19, 9));
 }
 
 VXM_TEST_MAIN(TestVxImage)
