@@ -81,8 +81,8 @@ void VxStyle::lineEditDestroyed()
     flatWidgets.removeAll(sender());
 }
 
-void VxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-                            QPainter *painter, const QWidget *widget) const
+void VxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
 {
     const QRect &r = option->rect;
     switch (element) {
@@ -98,7 +98,8 @@ void VxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option
         if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
             const int lw = frame->lineWidth;
             if (lw > 0) {
-                painter->fillRect(r.adjusted(lw, lw, -lw, -lw), frame->palette.brush(QPalette::Base));
+                painter->fillRect(r.adjusted(lw, lw, -lw, -lw),
+                                  frame->palette.brush(QPalette::Base));
                 proxy()->drawPrimitive(PE_FrameLineEdit, frame, painter, widget);
             } else {
                 painter->fillRect(r, frame->palette.brush(QPalette::Base));
@@ -131,8 +132,7 @@ void VxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option
         return;
     }
     case PE_PanelButtonBevel:
-        drawButton(painter, r.x(), r.y(), r.width(), r.height(), option->palette,
-                   isSunken(option));
+        drawButton(painter, r.x(), r.y(), r.width(), r.height(), option->palette, isSunken(option));
         return;
     case PE_PanelButtonTool: {
         // Qt passes no fill brush: a raised button is drawn as if filled
@@ -238,10 +238,10 @@ void VxStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
         if (const auto *slider = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
             // The handle and groove rectangles stay the base style's.
             if (slider->subControls & SC_SliderGroove) {
-                const QRect groove = proxy()->subControlRect(CC_Slider, slider, SC_SliderGroove,
-                                                             widget);
-                drawSliderGroove(painter, groove.x(), groove.y(), groove.width(),
-                                 groove.height(), slider->palette, 0, slider->orientation);
+                const QRect groove =
+                        proxy()->subControlRect(CC_Slider, slider, SC_SliderGroove, widget);
+                drawSliderGroove(painter, groove.x(), groove.y(), groove.width(), groove.height(),
+                                 slider->palette, 0, slider->orientation);
             }
             if (slider->subControls & SC_SliderTickmarks) {
                 QStyleOptionSlider ticks = *slider;
@@ -250,8 +250,8 @@ void VxStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
                 QProxyStyle::drawComplexControl(CC_Slider, &ticks, painter, widget);
             }
             if (slider->subControls & SC_SliderHandle) {
-                const QRect handle = proxy()->subControlRect(CC_Slider, slider, SC_SliderHandle,
-                                                             widget);
+                const QRect handle =
+                        proxy()->subControlRect(CC_Slider, slider, SC_SliderHandle, widget);
                 drawSlider(painter, handle.x(), handle.y(), handle.width(), handle.height(),
                            slider->palette, slider->orientation,
                            slider->tickPosition & QSlider::TicksAbove,
@@ -263,8 +263,8 @@ void VxStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
     case CC_ComboBox:
         if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
             const QRect &r = combo->rect;
-            const bool pressed = (combo->activeSubControls & SC_ComboBoxArrow)
-                    && (combo->state & State_Sunken);
+            const bool pressed =
+                    (combo->activeSubControls & SC_ComboBoxArrow) && (combo->state & State_Sunken);
             drawComboButton(painter, r.x(), r.y(), r.width(), r.height(), combo->palette, pressed,
                             combo->editable, combo->state & State_Enabled);
             // A focused list-only combo box shows its text selected, which the
@@ -436,8 +436,7 @@ QSize VxStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
             const bool separator = item->menuItemType == QStyleOptionMenuItem::Separator;
             const int text = separator ? 0 : contentsSize.width();
             const int extra = extraPopupMenuItemWidth(item->menuHasCheckableItems,
-                                                      item->maxIconWidth, item,
-                                                      item->fontMetrics);
+                                                      item->maxIconWidth, item, item->fontMetrics);
             return QSize(text + extra,
                          popupMenuItemHeight(item->menuHasCheckableItems, item, item->fontMetrics));
         }

@@ -77,8 +77,8 @@ void VxStyle::drawBevelButton(QPainter *painter, int x, int y, int w, int h,
     proxy()->drawPrimitive(PE_PanelButtonBevel, &option, painter, nullptr);
 }
 
-void VxStyle::drawToolButton(QPainter *painter, int x, int y, int w, int h,
-                             const QPalette &palette, bool sunken, const QBrush *fill) const
+void VxStyle::drawToolButton(QPainter *painter, int x, int y, int w, int h, const QPalette &palette,
+                             bool sunken, const QBrush *fill) const
 {
     if (x < 0)
         return;
@@ -89,9 +89,9 @@ void VxStyle::drawToolButton(QPainter *painter, int x, int y, int w, int h,
         frame = toolRaised;
     else
         return;
-    const QPixmap button = generateButton(QSize(w, h), slotImage(this, StyleImages::ToolBarButtons),
-                                          frame, toolFrames, toolBorder, toolBorder, toolBorder,
-                                          toolBorder, nullptr);
+    const QPixmap button =
+            generateButton(QSize(w, h), slotImage(this, StyleImages::ToolBarButtons), frame,
+                           toolFrames, toolBorder, toolBorder, toolBorder, toolBorder, nullptr);
     if (!button.isNull())
         painter->drawPixmap(x, y, button);
 }
@@ -146,8 +146,8 @@ void VxStyle::drawPanel(QPainter *painter, int x, int y, int w, int h, const QPa
     painter->setPen(pen);
 }
 
-void VxStyle::drawPopupPanel(QPainter *painter, int x, int y, int w, int h,
-                             const QPalette &palette, int, const QBrush *) const
+void VxStyle::drawPopupPanel(QPainter *painter, int x, int y, int w, int h, const QPalette &palette,
+                             int, const QBrush *) const
 {
     drawOutline(painter, x, y, w, h, themeColor(this, PopupFrameColor, palette));
 }
@@ -171,9 +171,8 @@ QSize VxStyle::indicatorSize() const
     return QSize(14, 14);
 }
 
-void VxStyle::drawIndicator(QPainter *painter, int x, int y, int w, int h,
-                            const QPalette &palette, Qt::CheckState state, bool down,
-                            bool enabled) const
+void VxStyle::drawIndicator(QPainter *painter, int x, int y, int w, int h, const QPalette &palette,
+                            Qt::CheckState state, bool down, bool enabled) const
 {
     int base = 0;
     if (state == Qt::Checked)
@@ -198,8 +197,8 @@ void VxStyle::drawComboButton(QPainter *painter, int x, int y, int w, int h,
     else if (sunken)
         frame = comboPressed;
     const QPixmap face = generateButton(button.size(), slotImage(this, StyleImages::ComboButton),
-                                        frame, comboFrames, comboBorder, comboBorder,
-                                        comboBorder, comboBorder, nullptr);
+                                        frame, comboFrames, comboBorder, comboBorder, comboBorder,
+                                        comboBorder, nullptr);
     if (!face.isNull())
         painter->drawPixmap(button.topLeft(), face);
 
@@ -363,8 +362,8 @@ void VxStyle::drawMenuBarItem(QPainter *painter, int x, int y, int w, int h, con
     if (!item)
         return;
     const QRect r(x, y, w, h);
-    constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine
-            | Qt::TextDontClip;
+    constexpr int flags =
+            Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine | Qt::TextDontClip;
     if (item->text().isEmpty() && !item->icon().isNull()) {
         const int extent = proxy()->pixelMetric(PM_SmallIconSize);
         const QPixmap pixmap = item->icon().pixmap(QSize(extent, extent),

@@ -21,8 +21,8 @@ constexpr int arrowOrTabWidth = 12;
 constexpr int itemMarginWidth = 14;
 constexpr int accelGap = 16;
 
-constexpr int textFlags = Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignVCenter
-        | Qt::TextShowMnemonic;
+constexpr int textFlags =
+        Qt::TextSingleLine | Qt::TextDontClip | Qt::AlignVCenter | Qt::TextShowMnemonic;
 
 int checkColumnWidth(int maxpmw)
 {
@@ -139,8 +139,8 @@ void VxStyle::drawPopupMenuItem(QPainter *painter, bool, int maxpmw, int tab,
         target.moveCenter(column.center());
         painter->drawPixmap(target.topLeft(), icon);
     } else if (checked) {
-        static const QPolygon checkMark({ { -3, 0 }, { -1, 2 }, { 3, -2 }, { 3, -1 }, { -1, 3 },
-                                          { -3, 1 } });
+        static const QPolygon checkMark(
+                { { -3, 0 }, { -1, 2 }, { 3, -2 }, { 3, -1 }, { -1, 3 }, { -3, 1 } });
         painter->setPen(palette.color(cg, enabled ? QPalette::ButtonText : QPalette::Mid));
         drawPolylineAround(painter, checkBox.center(), checkMark);
     }

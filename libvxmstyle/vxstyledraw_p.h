@@ -15,11 +15,11 @@ namespace VxStyleDraw {
 
 // Entries of the style's colour list.
 enum ColorEntry {
-    FrameColor = 0,         // flat frames, combo-box outline
+    FrameColor = 0, // flat frames, combo-box outline
     GroupBoxTitleColor = 1,
     PopupFrameColor = 2,
     ActiveItemFill = 3,
-    ActiveItemOutline = 4,  // the theme's Highlight
+    ActiveItemOutline = 4, // the theme's Highlight
     CheckedItemFill = 5,
 };
 

@@ -42,8 +42,8 @@ void VxStyle::drawProgressBar(const QStyleOptionProgressBar *bar, QPainter *pain
     if (total != 0) {
         const qint64 width = (progress * inner + total / 2) / total;
         if (width > 0) {
-            const QPixmap fill = chunkPixmap(chunk, int(qMin<qint64>(width, inner)),
-                                             h - 2 * progressInset);
+            const QPixmap fill =
+                    chunkPixmap(chunk, int(qMin<qint64>(width, inner)), h - 2 * progressInset);
             if (!fill.isNull())
                 painter->drawPixmap(at, fill);
         }
@@ -95,9 +95,9 @@ void VxStyle::drawGroupBox(const QStyleOptionGroupBox *box, QPainter *painter,
     }
     if (!(box->features & QStyleOptionFrame::Flat)) {
         const QColor background = box->palette.color(QPalette::Window);
-        const QPixmap tiles = generateTiledButton(frame.size(), slotImage(this, StyleImages::GroupBox),
-                                                  0, 1, groupBoxBorder, groupBoxBorder,
-                                                  groupBoxBorder, groupBoxBorder, &background);
+        const QPixmap tiles = generateTiledButton(
+                frame.size(), slotImage(this, StyleImages::GroupBox), 0, 1, groupBoxBorder,
+                groupBoxBorder, groupBoxBorder, groupBoxBorder, &background);
         if (!tiles.isNull())
             painter->drawPixmap(frame.topLeft(), tiles);
     }

@@ -40,8 +40,8 @@ int arrowLookOffset(ScrollLook look)
 struct ScrollGeometry
 {
     bool horizontal;
-    int length;     // along the bar
-    int thickness;  // across it
+    int length; // along the bar
+    int thickness; // across it
     int sliderMin;
     int sliderMax;
     int sliderLength;
@@ -56,8 +56,8 @@ QRect along(const ScrollGeometry &g, int start, int length, int across)
 
 } // namespace
 
-void VxStyle::scrollBarMetrics(const QStyleOptionSlider *scrollBar, int &sliderMin,
-                               int &sliderMax, int &sliderLength, int &buttonDim) const
+void VxStyle::scrollBarMetrics(const QStyleOptionSlider *scrollBar, int &sliderMin, int &sliderMax,
+                               int &sliderLength, int &buttonDim) const
 {
     const bool horizontal = scrollBar->orientation == Qt::Horizontal;
     const int length = horizontal ? scrollBar->rect.width() : scrollBar->rect.height();
@@ -119,6 +119,14 @@ void VxStyle::drawScrollBarControls(QPainter *painter, const QStyleOptionSlider 
     const QPoint origin = r.topLeft();
     const QImage &arrows = slotImage(this, StyleImages::ScrollArrows);
 
+    // The pictures are one button thick; a thicker bar shows the background
+    // beside them rather than whatever was there before.
+    if (g.thickness > b) {
+        const QRect beside = g.horizontal ? QRect(0, b, g.length, g.thickness - b)
+                                          : QRect(b, 0, g.thickness - b, g.length);
+        painter->fillRect(beside.translated(origin), scrollBar->palette.brush(QPalette::Window));
+    }
+
     auto drawArrow = [&](int frame, const QRect &button) {
         if (!arrows.isNull())
             painter->drawImage(button.topLeft() + origin, arrows, QRect(0, frame * b, b, b));
@@ -173,22 +181,22 @@ void VxStyle::drawScrollBarControls(QPainter *painter, const QStyleOptionSlider 
                                QRect(b * look, strip.height() - (n - half), b, n - half));
         }
         if (n >= gripMinimumSlider) {
-            const QImage &grip = slotImage(this, g.horizontal
-                                                   ? StyleImages::ScrollThumbGripperHorizontal
-                                                   : StyleImages::ScrollThumbGripperVertical);
+            const QImage &grip = slotImage(this,
+                                           g.horizontal ? StyleImages::ScrollThumbGripperHorizontal
+                                                        : StyleImages::ScrollThumbGripperVertical);
             const QPoint gripAt = g.horizontal ? at + QPoint((n - gripExtent) / 2, gripInset)
                                                : at + QPoint(gripInset, (n - gripExtent) / 2);
             if (!grip.isNull()) {
-                painter->drawImage(gripAt, grip,
-                                   QRect(0, arrowLookOffset(look) * gripExtent, gripExtent,
-                                         gripExtent));
+                painter->drawImage(
+                        gripAt, grip,
+                        QRect(0, arrowLookOffset(look) * gripExtent, gripExtent, gripExtent));
             }
         }
     }
 }
 
-QStyle::SubControl VxStyle::scrollBarPointOver(const QStyleOptionSlider *scrollBar,
-                                               int sliderStart, const QPoint &point) const
+QStyle::SubControl VxStyle::scrollBarPointOver(const QStyleOptionSlider *scrollBar, int sliderStart,
+                                               const QPoint &point) const
 {
     if (!scrollBar->rect.contains(point))
         return SC_None;
@@ -247,15 +255,15 @@ void VxStyle::drawSlider(QPainter *painter, int x, int y, int w, int h, const QP
         painter->drawImage(QPoint(x, y), handle, frameRect(handle, 0, handleFrames));
 }
 
-void VxStyle::drawSliderGroove(QPainter *painter, int x, int y, int w, int h, const QPalette &,
-                               int, Qt::Orientation orientation) const
+void VxStyle::drawSliderGroove(QPainter *painter, int x, int y, int w, int h, const QPalette &, int,
+                               Qt::Orientation orientation) const
 {
     const QRect band = orientation == Qt::Vertical
             ? QRect(x + (w - grooveThickness) / 2, y, grooveThickness, h)
             : QRect(x, y + (h - grooveThickness) / 2, w, grooveThickness);
-    const QPixmap groove = generateButton(band.size(), slotImage(this, StyleImages::SliderTrack),
-                                          0, 1, grooveBorder, grooveBorder, grooveBorder,
-                                          grooveBorder, nullptr);
+    const QPixmap groove =
+            generateButton(band.size(), slotImage(this, StyleImages::SliderTrack), 0, 1,
+                           grooveBorder, grooveBorder, grooveBorder, grooveBorder, nullptr);
     if (!groove.isNull())
         painter->drawPixmap(band.topLeft(), groove);
 }

@@ -179,8 +179,9 @@ int main(int argc, char **argv)
     auto *style = new VxStyle;
     QApplication::setStyle(style);
     if (style->images()->image(StyleImages::Button).isNull()) {
-        std::fprintf(stderr, "bench_styledraw: no theme pictures under $QPEDIR; "
-                             "VxStyle would draw almost nothing\n");
+        std::fprintf(stderr,
+                     "bench_styledraw: no theme pictures under $QPEDIR; "
+                     "VxStyle would draw almost nothing\n");
         return 1;
     }
     benchmark::Initialize(&argc, argv);

@@ -28,9 +28,7 @@ namespace {
 class MenuPreview : public QWidget
 {
 public:
-    explicit MenuPreview(QWidget *parent)
-        : QWidget(parent),
-          m_menu(new QMenu(this))
+    explicit MenuPreview(QWidget *parent) : QWidget(parent), m_menu(new QMenu(this))
     {
         m_menu->addAction(QObject::tr("Open"));
         QAction *active = m_menu->addAction(QObject::tr("Active"));

@@ -59,6 +59,10 @@ private slots:
     void unselectedTabGradient_data();
     void unselectedTabGradient();
     void selectedTab();
+    void toolBarHandle_data();
+    void toolBarHandle();
+    void menuBarItem_data();
+    void menuBarItem();
 
     void scrollBarMetrics_data();
     void scrollBarMetrics();
@@ -110,8 +114,7 @@ void TestStyleDraw::cleanupTestCase()
     removeSharedImages();
 }
 
-QImage TestStyleDraw::paint(const QSize &size,
-                            const std::function<void(QPainter &)> &draw) const
+QImage TestStyleDraw::paint(const QSize &size, const std::function<void(QPainter &)> &draw) const
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -214,10 +217,8 @@ void TestStyleDraw::indicatorFrame_data()
             << false << int(enabled | QStyle::State_On | QStyle::State_Sunken) << 6;
     QTest::newRow("check on disabled") << false << int(none | QStyle::State_On) << 7;
     QTest::newRow("check no change") << false << int(enabled | QStyle::State_NoChange) << 8;
-    QTest::newRow("check no change disabled")
-            << false << int(none | QStyle::State_NoChange) << 11;
-    QTest::newRow("disabled wins over pressed")
-            << false << int(none | QStyle::State_Sunken) << 3;
+    QTest::newRow("check no change disabled") << false << int(none | QStyle::State_NoChange) << 11;
+    QTest::newRow("disabled wins over pressed") << false << int(none | QStyle::State_Sunken) << 3;
     QTest::newRow("radio off") << true << int(enabled) << 0;
     QTest::newRow("radio off pressed") << true << int(enabled | QStyle::State_Sunken) << 2;
     QTest::newRow("radio on") << true << int(enabled | QStyle::State_On) << 4;
@@ -380,8 +381,8 @@ void TestStyleDraw::flatPanel()
     QCOMPARE(label.frameShadow(), QFrame::Sunken);
     QCOMPARE(label.lineWidth(), 1);
     QVERIFY(m_style->flatWidgets.contains(&label));
-    for (const QPoint &point : { QPoint(0, 0), QPoint(59, 0), QPoint(0, 19), QPoint(59, 19),
-                                 QPoint(30, 19) }) {
+    for (const QPoint &point :
+         { QPoint(0, 0), QPoint(59, 0), QPoint(0, 19), QPoint(59, 19), QPoint(30, 19) }) {
         QCOMPARE(image.pixel(point), entry(0).rgb());
     }
     QCOMPARE(QColor(image.pixel(1, 1)), label.palette().color(QPalette::Window));
@@ -470,6 +471,72 @@ void TestStyleDraw::selectedTab()
     QCOMPARE(QColor(below.pixel(20, 8)), tab.palette.color(QPalette::Button));
 }
 
+void TestStyleDraw::toolBarHandle_data()
+{
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QRect>("body");
+    QTest::addColumn<QRect>("edge");
+
+    QTest::newRow("horizontal") << int(Qt::Horizontal) << QRect(1, 1, 15, 28)
+                                << QRect(16, 1, 3, 28);
+    QTest::newRow("vertical") << int(Qt::Vertical) << QRect(1, 1, 18, 25) << QRect(1, 26, 18, 3);
+}
+
+void TestStyleDraw::toolBarHandle()
+{
+    QFETCH(int, orientation);
+    QFETCH(QRect, body);
+    QFETCH(QRect, edge);
+
+    const QPalette palette = QApplication::palette();
+    const QImage image = paint(QSize(20, 30), [&](QPainter &p) {
+        m_style->drawToolBarHandle(&p, QRect(0, 0, 20, 30), Qt::Orientation(orientation), false,
+                                   palette, true);
+    });
+    const QRgb mid = palette.color(QPalette::Mid).rgb();
+    QCOMPARE(image.pixel(body.topLeft()), mid);
+    QCOMPARE(image.pixel(body.bottomRight()), mid);
+    QCOMPARE(image.pixel(body.center()), mid);
+    QCOMPARE(image.pixel(edge.topLeft()), palette.color(QPalette::Light).rgb());
+    QCOMPARE(image.pixel(edge.bottomRight()), palette.color(QPalette::Dark).rgb());
+    QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(19, 29), qRgb(0, 0, 0));
+}
+
+void TestStyleDraw::menuBarItem_data()
+{
+    QTest::addColumn<bool>("active");
+    QTest::newRow("active") << true;
+    QTest::newRow("inactive") << false;
+}
+
+void TestStyleDraw::menuBarItem()
+{
+    QFETCH(bool, active);
+
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::ButtonText, QColor(1, 2, 3));
+    QAction item(QStringLiteral("&File"));
+    QImage image(60, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    {
+        QPainter p(&image);
+        m_style->drawMenuBarItem(&p, 5, 5, 50, 20, &item, palette, true, active);
+    }
+    const QColor fill = palette.color(active ? QPalette::Highlight : QPalette::Button);
+    QCOMPARE(QColor(image.pixel(4, 4)), fill);
+    QCOMPARE(QColor(image.pixel(55, 25)), fill);
+    QCOMPARE(image.pixel(3, 3), qRgb(255, 0, 0));
+    const QRgb text =
+            palette.color(active ? QPalette::HighlightedText : QPalette::ButtonText).rgb();
+    int textPixels = 0;
+    for (int y = 5; y < 25; ++y) {
+        for (int x = 5; x < 55; ++x)
+            textPixels += image.pixel(x, y) == text;
+    }
+    QVERIFY(textPixels > 10);
+}
+
 // Scroll bars, sliders, menus ---------------------------------------------
 
 static QStyleOptionSlider scrollBarOption(Qt::Orientation orientation, const QSize &size,
@@ -503,8 +570,7 @@ void TestStyleDraw::scrollBarMetrics_data()
     QTest::newRow("17x200, 0-100 by 100") << QSize(17, 200) << 100 << 100 << 83 << 100;
     QTest::newRow("minimum equals maximum") << QSize(17, 200) << 0 << 10 << 166 << 17;
     QTest::newRow("travel shorter than 17") << QSize(17, 44) << 100 << 10 << 10 << 17;
-    QTest::newRow("huge range does not wrap")
-            << QSize(17, 200) << INT_MAX << INT_MAX << 83 << 100;
+    QTest::newRow("huge range does not wrap") << QSize(17, 200) << INT_MAX << INT_MAX << 83 << 100;
 }
 
 void TestStyleDraw::scrollBarMetrics()
@@ -598,8 +664,10 @@ void TestStyleDraw::scrollBarDrawing_data()
     QTest::addColumn<int>("sliderLook");
 
     QTest::newRow("normal") << true << int(QStyle::SC_None) << 4 << 0 << 0 << 0;
-    QTest::newRow("add line pressed") << true << int(QStyle::SC_ScrollBarAddLine) << 6 << 0 << 0 << 0;
-    QTest::newRow("sub line pressed") << true << int(QStyle::SC_ScrollBarSubLine) << 4 << 2 << 0 << 0;
+    QTest::newRow("add line pressed")
+            << true << int(QStyle::SC_ScrollBarAddLine) << 6 << 0 << 0 << 0;
+    QTest::newRow("sub line pressed")
+            << true << int(QStyle::SC_ScrollBarSubLine) << 4 << 2 << 0 << 0;
     QTest::newRow("page pressed") << true << int(QStyle::SC_ScrollBarAddPage) << 4 << 0 << 1 << 0;
     QTest::newRow("slider pressed") << true << int(QStyle::SC_ScrollBarSlider) << 4 << 0 << 0 << 1;
     QTest::newRow("disabled") << false << int(QStyle::SC_None) << 7 << 3 << 2 << 2;
@@ -676,12 +744,12 @@ void TestStyleDraw::sliderHandle_data()
 
     QTest::newRow("horizontal") << int(Qt::Horizontal) << false << QSize(11, 21)
                                 << QStringLiteral("TRACKBARDOWN13");
-    QTest::newRow("horizontal, ticks above") << int(Qt::Horizontal) << true << QSize(11, 21)
-                                             << QStringLiteral("TRACKBARUP13");
+    QTest::newRow("horizontal, ticks above")
+            << int(Qt::Horizontal) << true << QSize(11, 21) << QStringLiteral("TRACKBARUP13");
     QTest::newRow("vertical") << int(Qt::Vertical) << false << QSize(21, 11)
                               << QStringLiteral("TRACKBARRIGHT13");
-    QTest::newRow("vertical, ticks left") << int(Qt::Vertical) << true << QSize(21, 11)
-                                          << QStringLiteral("TRACKBARLEFT13");
+    QTest::newRow("vertical, ticks left")
+            << int(Qt::Vertical) << true << QSize(21, 11) << QStringLiteral("TRACKBARLEFT13");
 }
 
 void TestStyleDraw::sliderHandle()
@@ -735,11 +803,10 @@ void TestStyleDraw::menuItemSize_data()
 
     const int normal = int(QStyleOptionMenuItem::Normal);
     QTest::newRow("plain text") << normal << QStringLiteral("Open") << 0 << 38 << 9;
-    QTest::newRow("submenu") << int(QStyleOptionMenuItem::SubMenu) << QStringLiteral("More")
-                             << 0 << 50 << 9;
+    QTest::newRow("submenu") << int(QStyleOptionMenuItem::SubMenu) << QStringLiteral("More") << 0
+                             << 50 << 9;
     QTest::newRow("accelerator") << normal << QStringLiteral("Open\tCtrl+O") << 0 << 50 << 9;
-    QTest::newRow("menu with icons") << normal << QStringLiteral("Open") << 20 << 4 + 26 + 14
-                                     << 9;
+    QTest::newRow("menu with icons") << normal << QStringLiteral("Open") << 20 << 4 + 26 + 14 << 9;
     QTest::newRow("wide icons") << normal << QStringLiteral("Open") << 30 << 36 + 14 << 9;
     QTest::newRow("separator") << int(QStyleOptionMenuItem::Separator) << QString() << 0 << 48
                                << -1;
@@ -761,8 +828,7 @@ void TestStyleDraw::menuItemSize()
     const int textWidth = type == QStyleOptionMenuItem::Separator ? 0 : 40;
     const QSize size = m_style->sizeFromContents(QStyle::CT_MenuItem, &item, QSize(40, 14));
     QCOMPARE(size.width(), textWidth + extraWidth);
-    QCOMPARE(size.height(),
-             heightOverFont < 0 ? 3 : item.fontMetrics.height() + heightOverFont);
+    QCOMPARE(size.height(), heightOverFont < 0 ? 3 : item.fontMetrics.height() + heightOverFont);
 }
 
 void TestStyleDraw::menuItemHeightsInMenu()
