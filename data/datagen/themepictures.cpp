@@ -282,7 +282,6 @@ void accentButton(QPainter &p, const Theme &t, const QRectF &r, qreal radius, Lo
     }
 }
 
-// Glyphs are filled polygons in a unit square scaled into the frame.
 enum Direction { Up, Down, Left, Right };
 
 void chevron(QPainter &p, const QRectF &r, Direction dir, const QColor &colour, qreal thickness)
@@ -294,12 +293,13 @@ void chevron(QPainter &p, const QRectF &r, Direction dir, const QColor &colour, 
     p.rotate(angle[dir]);
     const qreal w = (dir == Up || dir == Down) ? r.width() : r.height();
     const qreal h = (dir == Up || dir == Down) ? r.height() : r.width();
+    // Outer edge from the left foot over the tip to the right foot, then
+    // back along the inner edge, one stroke thickness lower.
+    const qreal foot = h / 4 + thickness / 2;
     QPolygonF poly;
-    poly << QPointF(-w / 2, h / 4 + thickness / 2) << QPointF(0, -h / 4 - thickness / 2 + 0.5)
-         << QPointF(w / 2, h / 4 + thickness / 2) << QPointF(w / 2, h / 4 + thickness / 2 + 0.01)
-         << QPointF(w / 2 - thickness, h / 4 + thickness / 2)
-         << QPointF(0, -h / 4 + thickness / 2 + 0.5)
-         << QPointF(-w / 2 + thickness, h / 4 + thickness / 2);
+    poly << QPointF(-w / 2, foot) << QPointF(0, -h / 4 - thickness / 2 + 0.5)
+         << QPointF(w / 2, foot) << QPointF(w / 2 - thickness, foot)
+         << QPointF(0, -h / 4 + thickness / 2 + 0.5) << QPointF(-w / 2 + thickness, foot);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawPolygon(poly);
@@ -357,20 +357,20 @@ QImage toolbarButtons(const Theme &t)
 {
     // 0 flat, 1 raised, 2 pressed, 3 disabled, 4 sunken (on), 5 sunken and hot.
     return frames(16, 16, 6, [&](QPainter &p, int i, const QRect &r) {
-        const QRectF box_ = r;
+        const QRectF frame = r;
         switch (i) {
         case 1:
-            box(p, box_, 2, mix(t.border, t.window, 0.55),
+            box(p, frame, 2, mix(t.border, t.window, 0.55),
                 borderedGradient(r.top() + 1, r.bottom(), 3, 3, t.faceTop, t.faceMid, t.faceBottom));
             break;
         case 2:
         case 4:
         case 5:
-            box(p, box_, 2, mix(t.border, t.window, i == 5 ? 0.2 : 0.45),
+            box(p, frame, 2, mix(t.border, t.window, i == 5 ? 0.2 : 0.45),
                 borderedGradient(r.top() + 1, r.bottom(), 3, 3, t.pressedTop, t.pressedMid,
                                  t.pressedBottom));
             if (i == 5)
-                innerRing(p, box_, 2, 1, withAlpha(t.hot, 160));
+                innerRing(p, frame, 2, 1, withAlpha(t.hot, 160));
             break;
         default:
             break;
@@ -587,7 +587,7 @@ QImage spinBackground(const Theme &t)
 QImage spinGlyph(const Theme &t, Direction dir)
 {
     return frames(7, 4, 4, [&](QPainter &p, int i, const QRect &r) {
-        triangle(p, QRectF(r).adjusted(0, dir == Up ? 0 : 0, 0, 0), dir, glyphColour(t, fourLooks(i)));
+        triangle(p, r, dir, glyphColour(t, fourLooks(i)));
     });
 }
 
