@@ -47,6 +47,8 @@ private slots:
     void pushButtonFrame();
     void toolButtonFrame_data();
     void toolButtonFrame();
+    void toolButtonPainter_data();
+    void toolButtonPainter();
     void indicatorFrame_data();
     void indicatorFrame();
     void indicatorOnWidgets();
@@ -199,6 +201,41 @@ void TestStyleDraw::toolButtonFrame()
     } else {
         QCOMPARE(image.pixel(0, 0), topLeftMarker("TOOLBARBUTTONS", frame));
         QCOMPARE(image.pixel(15, 12), frameColor("TOOLBARBUTTONS", frame));
+    }
+}
+
+void TestStyleDraw::toolButtonPainter_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<bool>("sunken");
+    QTest::addColumn<int>("fill"); // 0 none, 1 the Window brush, 2 another brush
+    QTest::addColumn<int>("frame"); // -1: nothing drawn
+
+    QTest::newRow("raised, Window fill") << 2 << false << 1 << 1;
+    QTest::newRow("raised, other fill") << 2 << false << 2 << -1;
+    QTest::newRow("raised, no fill") << 2 << false << 0 << -1;
+    QTest::newRow("sunken, no fill") << 2 << true << 0 << 4;
+    QTest::newRow("left of the painter") << -1 << true << 1 << -1;
+}
+
+void TestStyleDraw::toolButtonPainter()
+{
+    QFETCH(int, x);
+    QFETCH(bool, sunken);
+    QFETCH(int, fill);
+    QFETCH(int, frame);
+
+    const QPalette palette = QApplication::palette();
+    const QBrush other(Qt::red);
+    const QBrush *brushes[] = { nullptr, &palette.brush(QPalette::Window), &other };
+    const QImage image = paint(QSize(30, 20), [&](QPainter &p) {
+        m_style->drawToolButton(&p, x, 2, 24, 16, palette, sunken, brushes[fill]);
+    });
+    if (frame < 0) {
+        QCOMPARE(image, paint(QSize(30, 20), [](QPainter &) {}));
+    } else {
+        QCOMPARE(image.pixel(x, 2), topLeftMarker("TOOLBARBUTTONS", frame));
+        QCOMPARE(image.pixel(x + 12, 10), frameColor("TOOLBARBUTTONS", frame));
     }
 }
 
