@@ -23,7 +23,7 @@ public:
         grid->setContentsMargins(4, 4, 4, 4);
         grid->setSpacing(4);
 
-        auto *top = makeTabs(VxTabWidget::Top, VxTabBar::Icons | VxTabBar::CloseButton, 7);
+        auto *top = makeTabs(VxTabWidget::Top, VxTabBar::Icons | VxTabBar::CloseButton, 0, 7);
         connect(top, &VxTabWidget::closePage, this, [top](QWidget *page) {
             top->removePage(page);
             page->deleteLater();
@@ -49,19 +49,23 @@ public:
             page->show();
         });
         grid->addWidget(top, 0, 0, 1, 2);
-        grid->addWidget(makeTabs(VxTabWidget::Bottom, VxTabBar::Flat, 3), 1, 0, 1, 2);
-        grid->addWidget(makeTabs(VxTabWidget::Left, VxTabBar::Icons | VxTabBar::Grip, 3), 2, 0);
-        grid->addWidget(makeTabs(VxTabWidget::Right, VxTabBar::Flat | VxTabBar::BoldCurrent, 3),
+        grid->addWidget(makeTabs(VxTabWidget::Bottom, VxTabBar::Flat, 7, 3), 1, 0, 1, 2);
+        grid->addWidget(makeTabs(VxTabWidget::Left, VxTabBar::Icons | VxTabBar::Grip, 10, 3), 2, 0);
+        grid->addWidget(makeTabs(VxTabWidget::Right, VxTabBar::Flat | VxTabBar::BoldCurrent, 13, 3),
                         2, 1);
     }
 
 private:
-    VxTabWidget *makeTabs(VxTabWidget::TabPosition position, int style, int pages)
+    // Labels with mnemonics on distinct letters: the four bars share one window.
+    VxTabWidget *makeTabs(VxTabWidget::TabPosition position, int style, int first, int pages)
     {
         static const char *const names[] = {
-            QT_TR_NOOP("&Mail"),  QT_TR_NOOP("&Notes"), QT_TR_NOOP("&Tasks"),
-            QT_TR_NOOP("&Files"), QT_TR_NOOP("&Clock"), QT_TR_NOOP("&Games"),
-            QT_TR_NOOP("&Radio"),
+            QT_TR_NOOP("&Mail"),   QT_TR_NOOP("&Notes"), QT_TR_NOOP("&Tasks"),
+            QT_TR_NOOP("&Files"),  QT_TR_NOOP("&Clock"), QT_TR_NOOP("&Games"),
+            QT_TR_NOOP("&Radio"),  QT_TR_NOOP("&Photos"), QT_TR_NOOP("&Sketch"),
+            QT_TR_NOOP("&Wiki"),   QT_TR_NOOP("&Alarm"), QT_TR_NOOP("&Books"),
+            QT_TR_NOOP("&Docs"),   QT_TR_NOOP("&Help"),  QT_TR_NOOP("&Inbox"),
+            QT_TR_NOOP("&Journal"),
         };
         auto *tabs = new VxTabWidget(this);
         tabs->setTabViewStyle(style);
@@ -70,7 +74,7 @@ private:
             auto *label = new QLabel(tr("Page %1").arg(i + 1));
             label->setAlignment(Qt::AlignCenter);
             label->setFrameShape(QFrame::StyledPanel);
-            tabs->addPage(label, tr(names[i]));
+            tabs->addPage(label, tr(names[first + i]));
         }
         return tabs;
     }

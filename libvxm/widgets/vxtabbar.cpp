@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: LGPL-2.1-or-later
 // The tab bar's model and geometry: tab records, ids, the current tab, widths,
 // scrolling by whole tabs and the button area. Painting and input live in
 // vxtabbar_paint.cpp and vxtabbar_input.cpp.
@@ -19,6 +18,7 @@ void VxTabBarPrivate::ensureScratchWidth(int width)
         return;
     }
     scratch = QImage(width, std::max(scratch.height(), 1), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
 }
 
 void VxTabBarPrivate::setScratchHeight(int height)
@@ -26,6 +26,7 @@ void VxTabBarPrivate::setScratchHeight(int height)
     height = std::max(height, 1);
     if (height != scratch.height()) {
         scratch = QImage(std::max(scratch.width(), 1), height, QImage::Format_ARGB32_Premultiplied);
+        scratch.fill(Qt::transparent);
     }
 }
 

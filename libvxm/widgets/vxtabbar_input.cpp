@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: LGPL-2.1-or-later
 // Pen and key input of the tab bar: choosing tabs, the scroll arrows with
 // auto-repeat, the close and right buttons, reordering by dragging along the
 // strip and the signals by which a tab is dragged out of the bar.

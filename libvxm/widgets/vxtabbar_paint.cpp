@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: LGPL-2.1-or-later
 // Painting of the tab bar. Every piece is drawn into the scratch image as part
 // of a horizontal strip whose baseline (the side meeting the pages) is at the
 // bottom, then copied to the widget turned for the bar's position.
@@ -105,6 +104,8 @@ void VxTabBar::paintEvent(QPaintEvent *)
     const int bw = d->buttonsWidth;
 
     QPainter wp(this);
+    // Pieces are copied, not blended: the widget has no background to blend onto.
+    wp.setCompositionMode(QPainter::CompositionMode_Source);
     QPainter sp(&scratch);
     sp.setFont(font());
     sp.setPen(pal.color(group, QPalette::WindowText));

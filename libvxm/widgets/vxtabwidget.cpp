@@ -1,5 +1,3 @@
-// SPDX-License-Identifier: LGPL-2.1-or-later
-
 #include "vxtabwidget.h"
 
 #include <QtCore/qmap.h>

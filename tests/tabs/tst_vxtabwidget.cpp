@@ -410,6 +410,22 @@ void TestVxTabWidget::dragSignals()
     move(bar, out);
     release(bar, out);
     QCOMPARE(log, (QStringList{ "cancel", "finish" }));
+
+    // The application may take the page into a window of its own while the drop is reported.
+    QWidget *dropped = nullptr;
+    connect(&tabs, &VxTabWidget::finishPageDrag, this, [&](QMouseEvent *) {
+        dropped = tabs.currentPage();
+        tabs.removePage(dropped);
+        dropped->setParent(nullptr, Qt::Window);
+    });
+    press(bar, centreOfTab(bar, 0));
+    move(bar, out);
+    release(bar, out);
+    QCOMPARE(dropped, first);
+    QVERIFY(dropped->isWindow());
+    QCOMPARE(tabs.pageCount(), 1);
+    QCOMPARE(tabs.currentPage(), second);
+    delete dropped;
 }
 
 void TestVxTabWidget::closeAndRightButton()
