@@ -83,127 +83,123 @@ QTransform tabTransform(VxTabBar::TabPosition pos, int ph, int dpos, int drawLen
     return QTransform::fromTranslate(dpos - sx, 0);
 }
 
-} // namespace
-
-void VxTabBar::paintEvent(QPaintEvent *)
+// Draws the strip's pieces other than the tabs (the leading margin, the tail,
+// the torn edge before the buttons and the button area) into the scratch image
+// and copies each, turned, onto the widget.
+class StripPainter
 {
-    // The strip follows the position even when it changed without a resize.
-    d->setScratchHeight(rh());
-    QImage &scratch = d->scratch;
-    const int pw = scratch.width();
-    const int ph = scratch.height();
-    const TabPosition pos = d->position;
-    const QPalette &pal = palette();
-    const QPalette::ColorGroup group = colorGroup();
-    const QColor background = pal.color(group, QPalette::Window);
-    const QColor barBackground = d->flat ? background.lighter(150) : background;
-    const QColor light = pal.color(group, QPalette::Light);
-    const QColor dark = pal.color(group, QPalette::Dark);
-    const LineColours lines = stripColours(pal, group, pos);
-    const int limit = tabLimit();
-    const int bw = d->buttonsWidth;
+public:
+    StripPainter(QWidget *bar, VxTabBarPrivate *d, int stripLength, int limit)
+        : d(d), wp(bar), sp(&d->scratch), pal(bar->palette()), pos(d->position),
+          ph(d->scratch.height()), length(stripLength), limit(limit)
+    {
+        group = !bar->isEnabled() ? QPalette::Disabled
+                                  : (bar->isActiveWindow() ? QPalette::Active : QPalette::Inactive);
+        enabled = bar->isEnabled();
+        background = pal.color(group, QPalette::Window);
+        barBackground = d->flat ? background.lighter(150) : background;
+        lines = stripColours(pal, group, pos);
+        // Pieces are copied, not blended: the widget has no background to blend onto.
+        wp.setCompositionMode(QPainter::CompositionMode_Source);
+        sp.setFont(bar->font());
+        sp.setPen(pal.color(group, QPalette::WindowText));
+        sp.setBackground(background);
+    }
 
-    QPainter wp(this);
-    // Pieces are copied, not blended: the widget has no background to blend onto.
-    wp.setCompositionMode(QPainter::CompositionMode_Source);
-    QPainter sp(&scratch);
-    sp.setFont(font());
-    sp.setPen(pal.color(group, QPalette::WindowText));
-    sp.setBackground(background);
+    int leadingMargin(int startPos);
+    void tab(int drawPos, int drawLength, int length, int cut);
+    void tail(int x);
+    void tornEdge(bool torn, bool afterCurrent);
+    void buttons(int count);
 
-    const auto line = [&sp](const QColor &c, int x1, int y1, int x2, int y2) {
+    VxTabBarPrivate *const d;
+    QPainter wp; // on the widget
+    QPainter sp; // on the scratch image
+    const QPalette pal;
+    QPalette::ColorGroup group;
+    bool enabled;
+    const VxTabBar::TabPosition pos;
+    const int ph;
+    const int length;
+    const int limit;
+    QColor background;
+    QColor barBackground;
+    LineColours lines;
+
+private:
+    QColor role(QPalette::ColorRole r) const { return pal.color(group, r); }
+    void line(const QColor &c, int x1, int y1, int x2, int y2)
+    {
         sp.setPen(c);
         sp.drawLine(x1, y1, x2, y2);
-    };
-    const auto wave = [&](const QColor &c, int x, int y) {
+    }
+    // The wave pattern from (x, y) down the strip, once for every 12 px that fit.
+    void wave(const QColor &c, int x, int y)
+    {
         sp.setPen(c);
         for (int k = 0; 6 + 12 * k < ph; ++k) {
             sp.drawPoints(d->wave.translated(x, y + 12 * k));
         }
-    };
-    const auto copyPiece = [&](int dpos, int length) {
+    }
+    void copyPiece(int dpos, int pieceLength)
+    {
         wp.setTransform(pieceTransform(pos, ph, dpos, 0));
-        const QRectF source(0, 0, length, ph);
-        wp.drawImage(source, scratch, source);
-    };
+        const QRectF source(0, 0, pieceLength, ph);
+        wp.drawImage(source, d->scratch, source);
+    }
+};
 
-    // Leading margin: the torn end of a tab scrolled off before, or plain.
+// Returns the margin's length.
+int StripPainter::leadingMargin(int startPos)
+{
     int margin;
     if (d->hiddenLeft) {
+        // The torn end of the tab scrolled off before; the current tab covers 2 px of it.
         margin = d->currentId == d->firstVisibleId ? 5 : 7;
         sp.fillRect(0, 0, margin, ph, barBackground);
-        wave(light, 0, 6);
+        wave(role(QPalette::Light), 0, 6);
         if (!d->flat) {
             line(lines.top, 1, 5, margin - 1, 5);
             line(lines.end, margin - 1, 5, margin - 1, ph - 2);
         }
         line(lines.base, 0, ph - 1, margin - 1, ph - 1);
     } else {
-        margin = startPos();
+        margin = startPos;
         sp.fillRect(0, 0, margin, ph, barBackground);
         line(lines.base, 0, ph - 1, margin - 1, ph - 1);
     }
     if (margin > 0) {
         copyPiece(0, margin);
     }
+    return margin;
+}
 
-    // Tabs. The current tab is drawn 2 px wider at either end, over its neighbours.
-    const int current = d->currentId;
-    const int prev = prevTab(current, false);
-    const int next = tabRect(current).isEmpty() ? -1 : nextTab(current, false);
-    int x = startPos();
-    bool lastWasCurrent = false;
-    const int first = d->indexOf(d->firstVisibleId);
-    for (size_t i = first < 0 ? d->tabs.size() : size_t(first); i < d->tabs.size(); ++i) {
-        const VxTab *t = d->at(i);
-        int drawPos = x;
-        int drawLength = t->width;
-        if (t->id == current) {
-            drawPos = x - 2;
-            drawLength = t->width + 4;
-        } else if (t->id == prev || t->id == next) {
-            drawLength = t->width - 2;
-            if (t->id == next) {
-                drawPos = x + 2;
-            }
-        }
-        sp.fillRect(scratch.rect(), barBackground);
-        QPalette tabPalette = pal;
-        tabPalette.setCurrentColorGroup(t->enabled ? group : QPalette::Disabled);
-        drawTab(sp, tabPalette, t);
+// Copies a tab drawn into the scratch image to [drawPos, drawPos + length),
+// leaving out the first \a cut pixels of its image.
+void StripPainter::tab(int drawPos, int drawLength, int copyLength, int cut)
+{
+    wp.setTransform(tabTransform(pos, ph, drawPos, drawLength, cut));
+    const QRectF source(pos == VxTabBar::Left ? drawLength + cut - copyLength : cut, 0,
+                        copyLength, ph);
+    wp.drawImage(source, d->scratch, source);
+}
 
-        const int length = std::min(drawLength, limit - drawPos);
-        if (length > 0) {
-            // The part under the current tab is left out: the start of the next
-            // tab, or at Left, where images are turned, the start of the previous one.
-            const int cut = (pos == Left ? t->id == prev : t->id == next) ? 2 : 0;
-            wp.setTransform(tabTransform(pos, ph, drawPos, drawLength, cut));
-            const QRectF source(pos == Left ? drawLength + cut - length : cut, 0, length, ph);
-            wp.drawImage(source, scratch, source);
-        }
-        lastWasCurrent = t->id == current;
-        x += t->width;
-        if (x > (lastWasCurrent ? limit - 2 : limit)) {
-            break;
-        }
-    }
-
-    // Tail up to the limit, drawn directly on the widget.
+// From the last tab drawn to the limit, directly on the widget.
+void StripPainter::tail(int x)
+{
     if (x < limit) {
-        if (lastWasCurrent) {
-            x += 2;
-        }
-        if (x < limit) {
-            wp.setTransform(pieceTransform(pos, ph, x, 0));
-            wp.fillRect(0, 0, limit - x, ph, barBackground);
-            wp.fillRect(0, ph - 1, limit - x, 1, lines.base);
-        }
+        wp.setTransform(pieceTransform(pos, ph, x, 0));
+        wp.fillRect(0, 0, limit - x, ph, barBackground);
+        wp.fillRect(0, ph - 1, limit - x, 1, lines.base);
     }
+}
 
-    // Right torn edge, 5 px at the limit.
-    const bool torn = tabRect(lastTab(false)).right() >= limit;
-    if (torn && lastWasCurrent) {
-        // The current tab reaches into the edge; its top shows below row 3.
+// The 5 px at the limit: a dark wavy edge where a tab is cut off.
+void StripPainter::tornEdge(bool torn, bool afterCurrent)
+{
+    const QColor dark = role(QPalette::Dark);
+    if (torn && afterCurrent) {
+        // The current tab reaches into the edge; its face shows from row 3 down.
         sp.fillRect(0, 0, 5, 3, barBackground);
         sp.fillRect(0, 3, 5, ph - 3, background);
         if (!d->flat) {
@@ -223,8 +219,12 @@ void VxTabBar::paintEvent(QPaintEvent *)
         line(lines.base, 0, ph - 1, 5, ph - 1);
     }
     copyPiece(limit, 5);
+}
 
-    // Button area: scroll arrows and the close button, shaped like a tab with a cut corner.
+// Scroll arrows and the close button, in an area shaped like a tab with a cut corner.
+void StripPainter::buttons(int count)
+{
+    const int bw = d->buttonsWidth;
     sp.fillRect(0, 0, bw, ph, barBackground);
     if (d->hiddenLeft || d->hiddenRight || d->closeButton) {
         if (!d->flat) {
@@ -234,33 +234,91 @@ void VxTabBar::paintEvent(QPaintEvent *)
             line(lines.start, 3, 5, 3, ph - 1);
             line(lines.base, 3, ph - 1, 0, ph - 1);
         } else {
-            line(lines.base, 0, ph - 1, pw - 1, ph - 1);
+            line(lines.base, 0, ph - 1, d->scratch.width() - 1, ph - 1);
         }
-        const int y0 = (rh() - 11) / 2 + 2;
-        const QColor foreground = pal.color(group, QPalette::WindowText);
-        const QColor mid = pal.color(group, QPalette::Mid);
+        const int y0 = (ph - 11) / 2 + 2;
         const int aw = d->arrowWidth;
-        const auto shape = [&](const QColor &c) {
+        const auto shape = [this](bool active) {
+            const QColor c = active && enabled ? role(QPalette::WindowText) : role(QPalette::Mid);
             sp.setPen(c);
             sp.setBrush(c);
         };
-        shape(d->hiddenLeft && isEnabled() ? foreground : mid);
+        // A held button is drawn 1 px further right and down.
+        shape(d->hiddenLeft);
         const int leftShift = d->leftHeld ? 1 : 0;
         sp.drawPolygon(d->leftArrow.translated(10 + leftShift, y0 + leftShift));
-        shape(d->hiddenRight && isEnabled() ? foreground : mid);
+        shape(d->hiddenRight);
         const int rightShift = d->rightHeld ? 1 : 0;
         sp.drawPolygon(d->rightArrow.translated(aw + 15 + rightShift, y0 + rightShift));
         if (d->closeButton) {
-            shape(count() > 0 && isEnabled() ? foreground : mid);
+            shape(count > 0);
             const int closeShift = d->closeHeld ? 1 : 0;
             sp.drawLines(d->closeCross.translated(2 * aw + 20 + closeShift,
                                                   y0 + (d->u + 1) / 2 + closeShift));
         }
         sp.setBrush(Qt::NoBrush);
     } else {
+        // Nothing to scroll and no close button: the area keeps its length, without arrows.
         line(lines.base, 0, ph - 1, bw - 1, ph - 1);
     }
-    copyPiece(rw() - bw, bw);
+    copyPiece(length - bw, bw);
+}
+
+} // namespace
+
+void VxTabBar::paintEvent(QPaintEvent *)
+{
+    // The strip follows the position even when it changed without a resize.
+    d->setScratchHeight(rh());
+    const int limit = tabLimit();
+    StripPainter strip(this, d.get(), rw(), limit);
+
+    strip.leadingMargin(startPos());
+
+    // Tabs. The current tab is drawn 2 px wider at either end, over its neighbours,
+    // which are drawn 2 px shorter.
+    const TabPosition pos = d->position;
+    const int current = d->currentId;
+    const int prev = prevTab(current, false);
+    const int next = tabRect(current).isEmpty() ? -1 : nextTab(current, false);
+    int x = startPos();
+    bool lastWasCurrent = false;
+    const int first = d->indexOf(d->firstVisibleId);
+    for (size_t i = first < 0 ? d->tabs.size() : size_t(first); i < d->tabs.size(); ++i) {
+        const VxTab *t = d->at(i);
+        int drawPos = x;
+        int drawLength = t->width;
+        if (t->id == current) {
+            drawPos = x - 2;
+            drawLength = t->width + 4;
+        } else if (t->id == prev || t->id == next) {
+            drawLength = t->width - 2;
+            if (t->id == next) {
+                drawPos = x + 2;
+            }
+        }
+        strip.sp.fillRect(d->scratch.rect(), strip.barBackground);
+        QPalette tabPalette = strip.pal;
+        tabPalette.setCurrentColorGroup(t->enabled ? strip.group : QPalette::Disabled);
+        drawTab(strip.sp, tabPalette, t);
+
+        const int length = std::min(drawLength, limit - drawPos);
+        if (length > 0) {
+            // The part under the current tab is left out: the start of the next
+            // tab, or at Left, where images are turned, the start of the previous one.
+            const int cut = (pos == Left ? t->id == prev : t->id == next) ? 2 : 0;
+            strip.tab(drawPos, drawLength, length, cut);
+        }
+        lastWasCurrent = t->id == current;
+        x += t->width;
+        if (x > (lastWasCurrent ? limit - 2 : limit)) {
+            break;
+        }
+    }
+
+    strip.tail(lastWasCurrent ? x + 2 : x);
+    strip.tornEdge(tabRect(lastTab(false)).right() >= limit, lastWasCurrent);
+    strip.buttons(count());
 }
 
 void VxTabBar::drawTab(QPainter &p, const QPalette &pal, const VxTab *t)
