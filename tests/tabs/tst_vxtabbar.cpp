@@ -27,6 +27,7 @@ private Q_SLOTS:
     void clearString();
     void widths_data();
     void widths();
+    void fontChangeRemeasures();
     void startPosition_data();
     void startPosition();
     void sizeHint_data();
@@ -289,7 +290,6 @@ void TestVxTabBar::widths()
     QFETCH(int, otherExtra);
 
     TestBar bar;
-    bar.setViewStyle(style);
     bar.ensurePolished();
     QPixmap pixmap(iconSize, iconSize);
     pixmap.fill(Qt::red);
@@ -298,6 +298,7 @@ void TestVxTabBar::widths()
     const int b = bar.addTab(label, icon);
     bar.resize(400, bar.sizeHint().height());
     bar.setCurrentTab(a);
+    bar.setViewStyle(style); // existing tabs are measured again
 
     QFont currentFont = bar.font();
     if (style & VxTabBar::BoldCurrent)
@@ -316,6 +317,21 @@ void TestVxTabBar::widths()
     bar.setCurrentTab(b);
     QCOMPARE(bar.tab(a)->width, text + otherExtra);
     QCOMPARE(bar.tab(b)->width, currentText + currentExtra);
+}
+
+void TestVxTabBar::fontChangeRemeasures()
+{
+    TestBar bar;
+    const int a = bar.addTab(QStringLiteral("First"));
+    const int b = bar.addTab(QStringLiteral("Second"));
+    bar.ensurePolished();
+    QFont font = bar.font();
+    font.setPixelSize(font.pixelSize() * 2);
+    bar.setFont(font);
+    const QFontMetrics fm(font);
+    QCOMPARE(bar.tab(a)->width, fm.horizontalAdvance(QStringLiteral("First")) + 12);
+    QCOMPARE(bar.tab(b)->width, fm.horizontalAdvance(QStringLiteral("Second")) + 20);
+    QCOMPARE(bar.buttonsWidth(), Buttons(fm.height()).width);
 }
 
 void TestVxTabBar::startPosition_data()
