@@ -593,9 +593,11 @@ void VxListView::sort()
 
 void VxListView::markUnsorted()
 {
-    if (m_sortColumn < 0)
+    if (m_sortColumn < 0 || m_sortPending)
         return;
     m_sortPending = true;
+    // Sort before the next paint; any traversal before that sorts at once.
+    QMetaObject::invokeMethod(this, [this] { ensureSorted(); }, Qt::QueuedConnection);
     viewport()->update();
 }
 
