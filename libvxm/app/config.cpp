@@ -172,6 +172,7 @@ void Config::read()
     m_hasCurrentGroup = false;
     m_currentGroup.clear();
     m_unreadText.clear();
+    m_keepFile = false;
 
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
@@ -202,6 +203,9 @@ void Config::read()
                 byte = bytes.indexOf('\n', byte) + 1;
             // Nothing below a line we cannot read may be lost: keep it for write().
             m_unreadText = bytes.mid(byte);
+            // An entry before any header would be read back as one of the written
+            // groups, and the groups below it would undo our writes: keep the file.
+            m_keepFile = line.contains(u'=');
             m_hasCurrentGroup = false;
             m_currentGroup.clear();
             return;
@@ -258,6 +262,8 @@ Config::Group &Config::entries(const QString &group) const
 
 void Config::write()
 {
+    if (m_keepFile)
+        return;
     // A unique temporary file in the same folder, synced and renamed over the
     // old one: readers and a crash see the old file or the new one, whole.
     QSaveFile file(m_fileName);

@@ -19,7 +19,9 @@
     The file is plain UTF-8: "[group]" header lines and "key = value" entry
     lines, groups and keys sorted, no comments, quoting or escapes. Reading
     stops at the first line that is neither; that line and everything after it
-    is kept as it stands and written back after the groups.
+    is kept as it stands and written back after the groups. A file that starts
+    with an entry before any header is never written, since that entry would
+    join the last written group.
 */
 class VXM_EXPORT Config
 {
@@ -66,7 +68,8 @@ public:
     /*!
         Writes the whole file now, through a temporary file in the same folder
         that replaces the old one only when complete. Does not clear the
-        changed state, so the destructor writes again.
+        changed state, so the destructor writes again. Does nothing for a file
+        whose reading stopped at an entry before any header.
     */
     void write();
 
@@ -89,6 +92,7 @@ private:
     bool m_changed = false;
     // The text from the first rejected line on, as read: written back unchanged.
     QByteArray m_unreadText;
+    bool m_keepFile = false;
 
     Q_DISABLE_COPY_MOVE(Config)
 };

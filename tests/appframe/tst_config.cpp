@@ -397,9 +397,16 @@ private Q_SLOTS:
                 << QByteArray("[B]\nb=1\n  no equals sign \n[A]\na = 2\n")
                 << in("B", [](Config &c) { c.writeEntry(u"b"_s, 3); })
                 << QByteArray("[B]\nb = 3\n  no equals sign \n[A]\na = 2\n");
-        QTest::newRow("unread lines from a headless start")
-                << QByteArray("k = v\n[A]\na = 1") << in("S", [](Config &) {})
-                << QByteArray("[S]\nk = v\n[A]\na = 1");
+        QTest::newRow("unread lines after a headless line without equals sign")
+                << QByteArray("junk\n[A]\na = 1") << in("S", [](Config &) {})
+                << QByteArray("[S]\njunk\n[A]\na = 1");
+        // Carried over, the entry would join the written group and the old [A]
+        // below it would undo the write: such a file is left alone.
+        QTest::newRow("entry before any header: file kept")
+                << QByteArray("k = v\n[A]\na = 1") << in("S", [](Config &) {}) << unchanged;
+        QTest::newRow("entry before any header: write not undone later")
+                << QByteArray("k = v\n[A]\na = 1")
+                << in("A", [](Config &c) { c.writeEntry(u"a"_s, 2); }) << unchanged;
     }
 
     void changes()
