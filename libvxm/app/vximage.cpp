@@ -12,6 +12,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__x86_64__) || defined(__i386__)
+#  include <immintrin.h>
+#endif
+
 extern "C" {
 #include <jpeglib.h>
 // After jpeglib.h: its message list depends on the library's configuration.
@@ -108,8 +112,9 @@ const QList<QRgb> &greyTable()
 }
 
 // Turns rows of three-byte pixels (red, green, blue) into 32-bit pixels in
-// place, from the right so that no byte is overwritten before it is read.
-void expandRgbRows(uchar *bits, qsizetype bytesPerLine, int width, int height)
+// place, from the right so that no byte is overwritten before it is read:
+// pixel x lands on bytes 4x to 4x+3, which hold only pixels x and right of it.
+void expandRgbRowsPlain(uchar *bits, qsizetype bytesPerLine, int width, int height)
 {
     for (int y = 0; y < height; ++y) {
         uchar *const row = bits + y * bytesPerLine;
@@ -119,6 +124,47 @@ void expandRgbRows(uchar *bits, qsizetype bytesPerLine, int width, int height)
             pixels[x] = qRgb(p[0], p[1], p[2]);
         }
     }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The same, four pixels a shuffle. The 16 bytes loaded at 3x for pixels x
+// to x+3 are all read before bytes 4x to 4x+15 are written; the four extra
+// bytes lie below 4x+16, so no block has written them, and inside the row
+// (3x+15 < 4 x width once width >= 4).
+__attribute__((target("ssse3"))) void expandRgbRowsSsse3(uchar *bits, qsizetype bytesPerLine,
+                                                          int width, int height)
+{
+    const __m128i order = _mm_setr_epi8(2, 1, 0, -1, 5, 4, 3, -1, 8, 7, 6, -1, 11, 10, 9, -1);
+    const __m128i alpha = _mm_set1_epi32(int(0xff000000u));
+    for (int y = 0; y < height; ++y) {
+        uchar *const row = bits + y * bytesPerLine;
+        QRgb *const pixels = reinterpret_cast<QRgb *>(row);
+        int x = width;
+        while (x >= 4) {
+            x -= 4;
+            const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + 3 * x));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels + x),
+                             _mm_or_si128(_mm_shuffle_epi8(in, order), alpha));
+        }
+        while (x > 0) {
+            --x;
+            const uchar *const p = row + 3 * x;
+            pixels[x] = qRgb(p[0], p[1], p[2]);
+        }
+    }
+}
+#endif
+
+void expandRgbRows(uchar *bits, qsizetype bytesPerLine, int width, int height)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) {
+        expandRgbRowsSsse3(bits, bytesPerLine, width, height);
+        return;
+    }
+#endif
+    expandRgbRowsPlain(bits, bytesPerLine, width, height);
 }
 
 // What loadJpegROI copies out of every decoded line, in bytes.
@@ -149,6 +195,9 @@ public:
         if (!m_file) {
             return;
         }
+        // The source manager reads 4 KiB at a time; a larger stdio buffer
+        // saves most of the system calls on a photograph.
+        std::setvbuf(m_file, nullptr, _IOFBF, 64 * 1024);
         info.err = jpeg_std_error(&m_error.pub);
         m_error.pub.error_exit = jpegErrorExit;
         m_error.pub.output_message = jpegOutputMessage;
@@ -187,7 +236,10 @@ public:
         return true;
     }
 
-    bool readAll(uchar *bits, qsizetype bytesPerLine)
+    // Decodes every line into the rows of bits; with expandRgb, turns the
+    // rows from three-byte into 32-bit pixels as soon as they are decoded,
+    // while they are still in the cache.
+    bool readAll(uchar *bits, qsizetype bytesPerLine, bool expandRgb)
     {
         if (setjmp(m_error.jump)) {
             return false;
@@ -202,7 +254,10 @@ public:
             for (JDIMENSION i = 0; i < count; ++i) {
                 rows[i] = bits + qsizetype(first + i) * bytesPerLine;
             }
-            jpeg_read_scanlines(&info, rows, count);
+            const JDIMENSION read = jpeg_read_scanlines(&info, rows, count);
+            if (expandRgb) {
+                expandRgbRows(rows[0], bytesPerLine, int(info.output_width), int(read));
+            }
         }
         jpeg_finish_decompress(&info);
         return true;
@@ -383,11 +438,8 @@ bool VxImage::loadScaledJpeg(const QString &fileName, int maxWidth, int maxHeigh
     }
     uchar *const bits = result.bits();
     const qsizetype bytesPerLine = result.bytesPerLine();
-    if (!decoder.readAll(bits, bytesPerLine)) {
+    if (!decoder.readAll(bits, bytesPerLine, components == 3)) {
         return false;
-    }
-    if (components == 3) {
-        expandRgbRows(bits, bytesPerLine, width, height);
     }
     *this = std::move(result);
     return true;

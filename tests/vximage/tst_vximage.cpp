@@ -90,6 +90,8 @@ private Q_SLOTS:
     void loadScaledJpegSize();
     void loadScaledJpegColours_data();
     void loadScaledJpegColours();
+    void matchesQtDecoder_data();
+    void matchesQtDecoder();
     void greyResult_data();
     void greyResult();
     void cmykBytesAsDelivered_data();
@@ -191,6 +193,11 @@ void TestVxImage::initTestCase()
     JpegFixture::Options restart = colour;
     restart.restartRows = 2;
     writeFixture("regionrestart.jpg", 203, 157, restart);
+
+    writeFixture("oracle420-216.jpg", 216, 136, colour);
+    writeFixture("oracle444-200.jpg", 200, 136, exact);
+    writeFixture("oracleprogressive-216.jpg", 216, 136, progressive);
+    writeFixture("oraclegrey-200.jpg", 200, 136, grey);
 
     QFile empty(path("empty.jpg"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
@@ -383,6 +390,51 @@ void TestVxImage::loadScaledJpegColours()
         QVERIFY2(qAbs(qRed(raw) - e.colour.red()) <= 3 && qAbs(qGreen(raw) - e.colour.green()) <= 3
                          && qAbs(qBlue(raw) - e.colour.blue()) <= 3,
                  qPrintable(QString::number(raw, 16)));
+    }
+}
+
+void TestVxImage::matchesQtDecoder_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scale");
+
+    // Qt's reader reduces in the decoder only by exact factors. Widths of 8 x
+    // an odd number end the rows of the colour expansion in every way: 216
+    // gives 27, 54, 108, 216 and 200 gives 25, 50, 100, 200; 203 ends oddly
+    // at full size.
+    for (const char *file : { "oracle420-216.jpg", "oracle444-200.jpg",
+                              "oracleprogressive-216.jpg", "oraclegrey-200.jpg" }) {
+        for (const int scale : { 1, 2, 4, 8 }) {
+            QTest::addRow("%s 1/%d", file, scale) << QString::fromLatin1(file) << scale;
+        }
+    }
+    QTest::newRow("203 wide") << "region420.jpg" << 1;
+    QTest::newRow("203 wide, grey") << "regiongrey.jpg" << 1;
+}
+
+// Qt's reader drives the same decoder with the same settings, so its pixels
+// are a reference for the byte order and the in-place expansion.
+void TestVxImage::matchesQtDecoder()
+{
+    QFETCH(QString, file);
+    QFETCH(int, scale);
+
+    QImageReader reader(path(file));
+    const QSize full = reader.size();
+    const QSize size = full / scale;
+    reader.setScaledSize(size);
+    const QImage reference = reader.read();
+    if (reference.isNull()) {
+        QSKIP("Qt's JPEG reader is not installed");
+    }
+    VxImage image;
+    QVERIFY(image.loadScaledJpeg(path(file), size.width(), size.height()));
+    QCOMPARE(image.size(), size);
+    const bool grey = image.format() == QImage::Format_Indexed8;
+    const QImage expected = reference.convertToFormat(grey ? QImage::Format_Grayscale8
+                                                           : QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        QVERIFY2(rowBytes(image, y) == rowBytes(expected, y), qPrintable(QString::number(y)));
     }
 }
 
