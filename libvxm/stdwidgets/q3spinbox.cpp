@@ -74,7 +74,13 @@ Q3SpinBox::Q3SpinBox(int minValue, int maxValue, int step, QWidget *parent, cons
     initSpinBox();
 }
 
-Q3SpinBox::~Q3SpinBox() = default;
+Q3SpinBox::~Q3SpinBox()
+{
+    // A focused editor reports its focus loss, and asks the validator, which
+    // reads the texts here: let it go while they are still there.
+    d->editor->removeEventFilter(this);
+    delete d->editor;
+}
 
 void Q3SpinBox::initSpinBox()
 {

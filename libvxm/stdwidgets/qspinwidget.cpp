@@ -5,6 +5,7 @@
 #include <vxmstyle/styleimages.h>
 #include <vxmstyle/vxstyle.h>
 
+#include <QtCore/qpointer.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 #include <QtGui/qpainter.h>
@@ -54,7 +55,7 @@ public:
     QRect down;
     QTimer *repeatTimer = nullptr;
     QSpinWidget::ButtonSymbols symbols = QSpinWidget::UpDownArrows;
-    QWidget *editor = nullptr;
+    QPointer<QWidget> editor; // the owner may delete it first
 };
 
 QSpinWidget::QSpinWidget(QWidget *parent, const char *name)

@@ -206,7 +206,16 @@ VxComboBox::VxComboBox(bool editable, QWidget *parent, const char *name)
     }
 }
 
-VxComboBox::~VxComboBox() = default;
+VxComboBox::~VxComboBox()
+{
+    // The children outlive the private record: a focused line edit still
+    // reports its focus loss, and an open list its hiding.
+    if (d->lineEdit)
+        d->lineEdit->removeEventFilter(this);
+    d->list->removeEventFilter(this);
+    d->list->viewport()->removeEventFilter(this);
+    delete d->list;
+}
 
 int VxComboBox::count() const
 {

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void pressAndHoldRepeats();
     void themedButtons_data();
     void themedButtons();
+    void destroyedWhileFocused();
 };
 
 void TestQ3SpinBox::arrange_data()
@@ -378,6 +379,15 @@ void TestQ3SpinBox::themedButtons()
         QCOMPARE(grabbed.pixel(79, 0), style->colors().value(0).rgb());
     }
     QApplication::setStyle(QStyleFactory::create(previous));
+}
+
+void TestQ3SpinBox::destroyedWhileFocused()
+{
+    SpinFixture fixture;
+    QVERIFY(fixture.show());
+    fixture.type(QStringLiteral("3"));
+    delete fixture.spin;
+    QVERIFY(fixture.next->isVisible());
 }
 
 VXM_TEST_MAIN(TestQ3SpinBox)

@@ -10,6 +10,7 @@
 
 #include <vxmtest.h>
 
+#include <QtCore/qpointer.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qlineedit.h>
 #include <QtWidgets/qscrollbar.h>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void insertionPolicy();
     void autoCompletion_data();
     void autoCompletion();
+    void destroyedWhileInUse_data();
+    void destroyedWhileInUse();
 };
 
 void TestVxComboBox::sizeHint_data()
@@ -552,6 +555,33 @@ void TestVxComboBox::autoCompletion()
     QCOMPARE(combo->lineEdit()->selectedText(), selected);
     QVERIFY(!textChanged.isEmpty());
     QCOMPARE(textChanged.last().at(0).toString(), text);
+}
+
+void TestVxComboBox::destroyedWhileInUse_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<bool>("open");
+
+    QTest::newRow("focused line edit") << true << false;
+    QTest::newRow("open list") << false << true;
+    QTest::newRow("editable with open list") << true << true;
+}
+
+void TestVxComboBox::destroyedWhileInUse()
+{
+    QFETCH(bool, editable);
+    QFETCH(bool, open);
+
+    auto fixture = std::make_unique<ComboFixture>(QRect(0, 0, 100, 24), editable);
+    fixture->fill(3);
+    QVERIFY(fixture->show());
+    fixture->combo->setFocus();
+    if (open)
+        fixture->combo->popup();
+    QPointer<VxListBox> list = fixture->combo->listBox();
+    delete fixture->combo;
+    QVERIFY(list.isNull());
+    fixture.reset();
 }
 
 VXM_TEST_MAIN_WITH(TestVxComboBox, VxmApplication app("test", vxmArgc, argv))
