@@ -530,7 +530,6 @@ void VxListBox::setColumnMode(LayoutMode mode)
 {
     d->rowModeWins = false;
     d->columnMode = toGridMode(mode);
-    setFlow(QListView::LeftToRight);
     triggerUpdate(false);
 }
 
@@ -591,11 +590,10 @@ void VxListBox::triggerUpdate(bool doLayout)
 void VxListBox::doItemsLayout()
 {
     const ListBoxGrid &grid = d->layOut();
-    // Flowing top to bottom makes Qt re-lay the items out on height changes,
-    // which a grid that fills columns first depends on.
-    const QListView::Flow flow = grid.columns() > 1 && grid.rows() > 1 && d->rowModeWins
-            ? QListView::TopToBottom
-            : QListView::LeftToRight;
+    Q_UNUSED(grid);
+    // Qt's own placement, which the grid then overrides, must not reach
+    // further than the grid: fill columns first where rows are fixed by height.
+    const QListView::Flow flow = d->rowModeWins ? QListView::TopToBottom : QListView::LeftToRight;
     if (this->flow() != flow)
         setFlow(flow);
     QListWidget::doItemsLayout();

@@ -661,6 +661,11 @@ void VxListView::setSelected(VxListViewItem *item, bool selected)
         item->setSelected(selected);
 }
 
+bool VxListView::isSelected(const VxListViewItem *item) const
+{
+    return item && item->isSelected();
+}
+
 void VxListView::ensureItemVisible(const VxListViewItem *item)
 {
     ensureSorted();

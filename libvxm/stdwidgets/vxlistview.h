@@ -166,6 +166,12 @@ public:
     bool ascending() const;
     /*! Sorts now. */
     void sort();
+    /*!
+        Sorts now if rows were added or renamed since the last sort. The
+        view's own traversals do this; call it before walking the rows with
+        a QTreeWidgetItemIterator.
+    */
+    void ensureSorted() const;
 
     void setTreeStepSize(int step);
     int treeStepSize() const;
@@ -178,6 +184,7 @@ public:
     /*! The selected item in single selection, else null. */
     VxListViewItem *selectedItem() const;
     void setSelected(VxListViewItem *item, bool selected);
+    bool isSelected(const VxListViewItem *item) const;
     void ensureItemVisible(const VxListViewItem *item);
     VxListViewItem *itemAt(const QPoint &viewportPos) const;
 
@@ -219,7 +226,6 @@ private:
     friend class VxListViewDelegate;
 
     static VxListViewItem *toItem(QTreeWidgetItem *item);
-    void ensureSorted() const;
     void markUnsorted();
     void reconfigureItems();
     void relayCurrentChanged();

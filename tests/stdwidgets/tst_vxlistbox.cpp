@@ -245,12 +245,21 @@ void TestVxListBox::itemsFollowTheGrid()
         QCOMPARE(box.visualItemRect(items[i]), expected);
     }
     QCOMPARE(box.itemAt(QPoint(70, 20)), items[4]);
+    // The grid fits: nothing to scroll.
+    QCOMPARE(box.horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(box.verticalScrollBar()->maximum(), 0);
 
     // A taller box takes more rows per column.
     box.resize(200, 68);
     QCoreApplication::processEvents();
     QCOMPARE(box.numRows(), 4);
     QCOMPARE(box.visualItemRect(items[3]).topLeft(), QPoint(0, 51));
+
+    // Too narrow for the columns: it scrolls sideways, never down.
+    box.resize(100, 68);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(box.horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(box.verticalScrollBar()->maximum(), 0);
 }
 
 void TestVxListBox::clickedOnEmptySpace()
