@@ -119,9 +119,11 @@ uchar *TryCreateSharedMemory(qint32 **header)
         qDebug("[server] Cannot attach to main ram shared memory.");
         return nullptr;
     }
-    qDebug("[server] Have it...");
+    // Marked before anything else happens: a new segment reads as theme 0,
+    // and a writer that dies from here on must not leave it trusted.
     *header = static_cast<qint32 *>(address);
     **header = fillingMark;
+    qDebug("[server] Have it...");
     return static_cast<uchar *>(address) + headerBytes;
 }
 

@@ -11,6 +11,7 @@
 #include <QtCore/qtemporarydir.h>
 
 #include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <memory>
 
@@ -52,11 +53,16 @@ QByteArray digestOf(const uchar *pixels, int width, int height, qsizetype bytesP
 
 // ---- the child ----
 
+// With VXM_TEST_DIE_AT set, the child is killed right after that debug line,
+// in the middle of whatever the style was doing.
 void printMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtDebugMsg && qstrcmp(context.category, "default") == 0) {
         std::printf("debug %s\n", message.toLocal8Bit().constData());
         std::fflush(stdout);
+        static const QString dieAt = qEnvironmentVariable("VXM_TEST_DIE_AT");
+        if (!dieAt.isEmpty() && message == dieAt)
+            std::raise(SIGKILL);
     }
 }
 
@@ -178,12 +184,15 @@ private:
         return true;
     }
 
-    static std::unique_ptr<QProcess> start(const QString &folder, const QString &qpeDir)
+    static std::unique_ptr<QProcess> start(const QString &folder, const QString &qpeDir,
+                                           const QString &dieAt = QString())
     {
         auto child = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), folder + QLatin1String("/home"));
         environment.insert(QStringLiteral("QPEDIR"), qpeDir);
+        if (!dieAt.isEmpty())
+            environment.insert(QStringLiteral("VXM_TEST_DIE_AT"), dieAt);
         child->setProcessEnvironment(environment);
         child->setWorkingDirectory(folder);
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -500,6 +509,41 @@ private Q_SLOTS:
         QVERIFY(sameImages(run.records, reference(0)));
         QVERIFY(noneShared(run));
         QVERIFY(shmget(m_key, 0, 0) < 0);
+    }
+
+    // A process killed while it holds the lock, before or while it fills the
+    // segment, keeps no one waiting and leaves nothing that is trusted.
+    void holderDies_data()
+    {
+        QTest::addColumn<QString>("dieAt");
+        QTest::addColumn<QStringList>("next");
+
+        QTest::newRow("while decoding") << QStringLiteral("Creating Images...") << createdMessages;
+        QTest::newRow("while filling")
+                << QStringLiteral("[server] Have it...")
+                << QStringList{ QStringLiteral("[client] Have it..."),
+                                QStringLiteral("[client] Found style id -1, need 0, recreate "
+                                               "images..."),
+                                QStringLiteral("Creating Images..."),
+                                QStringLiteral("[server] Have it..."),
+                                QStringLiteral("[client] Have it..."),
+                                QStringLiteral("Loading Shared Images...") };
+    }
+
+    void holderDies()
+    {
+        QFETCH(QString, dieAt);
+        QFETCH(QStringList, next);
+
+        const auto dying = start(m_run->path(), m_pictures.path(), dieAt);
+        QVERIFY(dying->waitForFinished(60000));
+        QCOMPARE(dying->exitStatus(), QProcess::CrashExit);
+
+        const Run run = runChild(0, m_pictures.path());
+        QVERIFY(run.finished);
+        QCOMPARE(run.messages, next);
+        QVERIFY(sameImages(run.records, reference(0)));
+        QVERIFY(allShared(run));
     }
 
     // Started together with no segment: one process decodes, none builds
