@@ -72,6 +72,9 @@ private Q_SLOTS:
     void insertionPolicy();
     void autoCompletion_data();
     void autoCompletion();
+    void removeItem_data();
+    void removeItem();
+    void maxCount();
     void destroyedWhileInUse_data();
     void destroyedWhileInUse();
 };
@@ -555,6 +558,67 @@ void TestVxComboBox::autoCompletion()
     QCOMPARE(combo->lineEdit()->selectedText(), selected);
     QVERIFY(!textChanged.isEmpty());
     QCOMPARE(textChanged.last().at(0).toString(), text);
+}
+
+void TestVxComboBox::removeItem_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("newCurrent");
+    QTest::addColumn<QString>("shown");
+
+    for (bool editable : { false, true }) {
+        const char *kind = editable ? "editable" : "read-only";
+        QTest::addRow("%s, after the current item", kind) << editable << 1 << 2 << 1 << "b";
+        QTest::addRow("%s, the current item", kind) << editable << 1 << 1 << 1 << "c";
+        QTest::addRow("%s, the current last item", kind) << editable << 2 << 2 << 1 << "b";
+        QTest::addRow("%s, before the current last item", kind) << editable << 2 << 0 << 1 << "c";
+        QTest::addRow("%s, before the current item", kind) << editable << 1 << 0 << 1 << "c";
+        QTest::addRow("%s, out of range", kind) << editable << 1 << 5 << 1 << "b";
+    }
+}
+
+void TestVxComboBox::removeItem()
+{
+    QFETCH(bool, editable);
+    QFETCH(int, current);
+    QFETCH(int, removed);
+    QFETCH(int, newCurrent);
+    QFETCH(QString, shown);
+
+    VxComboBox combo(editable, nullptr, "letters");
+    combo.insertStringList({ "a", "b", "c" });
+    combo.setCurrentItem(current);
+    if (removed >= combo.count())
+        QTest::ignoreMessage(QtWarningMsg, "QComboBox::removeItem: (letters) Index 5 out of range");
+    combo.removeItem(removed);
+    QCOMPARE(combo.currentItem(), newCurrent);
+    // The index stays; the text follows the item now at that place.
+    QCOMPARE(combo.currentText(), shown.isEmpty() ? combo.text(newCurrent) : shown);
+    combo.removeItem(0);
+    combo.removeItem(0);
+    if (combo.count())
+        combo.removeItem(0);
+    QCOMPARE(combo.count(), 0);
+    QCOMPARE(combo.currentItem(), 0);
+    QVERIFY(combo.currentText().isEmpty());
+}
+
+void TestVxComboBox::maxCount()
+{
+    VxComboBox combo;
+    combo.insertStringList({ "a", "b", "c", "d" });
+    combo.setMaxCount(3);
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.text(2), QStringLiteral("c"));
+    combo.insertItem(QStringLiteral("e"));
+    combo.insertStringList({ "f", "g" });
+    QCOMPARE(combo.count(), 3);
+    combo.setMaxCount(5);
+    combo.insertStringList({ "f", "g", "h" });
+    QCOMPARE(combo.count(), 5);
+    QCOMPARE(combo.text(4), QStringLiteral("g"));
 }
 
 void TestVxComboBox::destroyedWhileInUse_data()
