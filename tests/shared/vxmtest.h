@@ -12,6 +12,7 @@
 #include <QtWidgets/qapplication.h>
 
 #include <sys/ipc.h>
+#include <sys/sem.h>
 #include <sys/shm.h>
 
 namespace VxmTest {
@@ -23,10 +24,26 @@ public:
     Environment()
     {
         qputenv("HOME", m_home.path().toLocal8Bit());
-        removeStyleSegment();
+        // A test program started by another one shares its parent's segment
+        // and must leave it alone.
+        m_ownsStyleSegment = !qEnvironmentVariableIsSet("VXM_TEST_PARENT");
+        if (m_ownsStyleSegment) {
+            qputenv("VXM_TEST_PARENT", QByteArray::number(QCoreApplication::applicationPid()));
+            m_styleKey = ftok("vxmstyle.shm", 'm');
+            removeStyleSegment(m_styleKey);
+        }
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+
+    ~Environment()
+    {
+        if (m_ownsStyleSegment)
+            removeStyleSegment(m_styleKey);
+    }
+
+    Environment(const Environment &) = delete;
+    Environment &operator=(const Environment &) = delete;
 
     QString home() const { return m_home.path(); }
 
@@ -39,21 +56,26 @@ public:
     }
 
 private:
-    // Start without the style's image segment of an earlier run, whose
-    // pictures or screen may differ. Its key comes from the key file in the
-    // test's own working folder (vxm_test_folder); without that file the key
-    // is every process's -1, which is left alone.
-    static void removeStyleSegment()
+    // The style's image segment and its lock: removed at the start, since an
+    // earlier run's pictures or screen may differ, and at the end, so that no
+    // run leaves them behind. The key comes from the key file in the test's
+    // own working folder (vxm_test_folder); without that file it is every
+    // process's -1, which is left alone.
+    static void removeStyleSegment(key_t key)
     {
-        const key_t key = ftok("vxmstyle.shm", 'm');
         if (key == -1)
             return;
         const int segment = shmget(key, 0, 0);
         if (segment >= 0)
             shmctl(segment, IPC_RMID, nullptr);
+        const int lock = semget(key, 0, 0);
+        if (lock >= 0)
+            semctl(lock, 0, IPC_RMID);
     }
 
     QTemporaryDir m_home;
+    key_t m_styleKey = -1;
+    bool m_ownsStyleSegment = false;
 };
 
 inline QString homeDir()
