@@ -104,7 +104,8 @@ void TestVxComboBox::sizeHint()
 
     const QFontMetrics fm(combo.font());
     const bool small = vxmApp->is240x320Mode();
-    QCOMPARE(small, qEnvironmentVariable("VXM_TEST_SCREEN") == QLatin1String("240x320"));
+    const QString screenWidth = qEnvironmentVariable("VXM_TEST_SCREEN").section(QLatin1Char('x'), 0, 0);
+    QCOMPARE(small, screenWidth == QLatin1String("240") || screenWidth == QLatin1String("320"));
     int maxW = combo.count() ? 0 : 7 * fm.horizontalAdvance(QLatin1Char('x'));
     int maxH = small ? fm.lineSpacing() + 2 : qMax(fm.lineSpacing() + 2, 34);
     for (int i = 0; i < combo.count(); ++i) {
