@@ -1,0 +1,399 @@
+#include "vxselectcoloraction.h"
+#include "vxselectcoloraction_p.h"
+
+#include "vxcolorpanel.h"
+
+#include <vxm/vxicon.h>
+#include <vxm/vxpushbutton.h>
+
+#include <QtCore/qtimer.h>
+#include <QtGui/qevent.h>
+#include <QtWidgets/qapplication.h>
+#include <QtWidgets/qmenu.h>
+#include <QtWidgets/qtoolbar.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString iconName(VxSelectColorAction::Type type)
+{
+    switch (type) {
+    case VxSelectColorAction::TextColor:
+        return u"color_text"_s;
+    case VxSelectColorAction::LineColor:
+        return u"color_line"_s;
+    case VxSelectColorAction::FillColor:
+        return u"color_fill"_s;
+    case VxSelectColorAction::CustomColor:
+        break;
+    }
+    return QString();
+}
+
+// The corner that shows the colour: 6 x 4 pixels on a 16-pixel picture,
+// 12 x 8 on any other.
+QRect colorCorner(const QImage &picture)
+{
+    return picture.width() == 16 ? QRect(10, 12, 6, 4) : QRect(20, 24, 12, 8);
+}
+
+} // namespace
+
+// ColorPopupToolButton
+
+ColorPopupToolButton::ColorPopupToolButton(QWidget *parent) : QToolButton(parent) { }
+
+void ColorPopupToolButton::setPopup(QMenu *popup, int delay)
+{
+    if (m_popup)
+        disconnect(m_popup, nullptr, this, nullptr);
+    m_popup = popup;
+    m_delay = delay;
+    if (m_popup)
+        connect(m_popup, &QMenu::aboutToHide, this, [this] { setDown(false); });
+}
+
+QMenu *ColorPopupToolButton::popup() const
+{
+    return m_popup;
+}
+
+void ColorPopupToolButton::mousePressEvent(QMouseEvent *event)
+{
+    QToolButton::mousePressEvent(event);
+    if (m_popup && event->button() == Qt::LeftButton && isDown())
+        QTimer::singleShot(m_delay, this, &ColorPopupToolButton::openPopup);
+}
+
+void ColorPopupToolButton::openPopup()
+{
+    // Released before the delay ran out: that was a click.
+    if (!m_popup || !isDown())
+        return;
+    m_popup->popup(mapToGlobal(QPoint(0, height())));
+}
+
+// ColorMenuStyle
+
+QStyle *ColorMenuStyle::base()
+{
+    return QApplication::style();
+}
+
+void ColorMenuStyle::polish(QWidget *widget)
+{
+    base()->polish(widget);
+}
+
+void ColorMenuStyle::unpolish(QWidget *widget)
+{
+    base()->unpolish(widget);
+}
+
+void ColorMenuStyle::polish(QPalette &palette)
+{
+    base()->polish(palette);
+}
+
+QRect ColorMenuStyle::itemTextRect(const QFontMetrics &fm, const QRect &r, int flags,
+                                   bool enabled, const QString &text) const
+{
+    return base()->itemTextRect(fm, r, flags, enabled, text);
+}
+
+QRect ColorMenuStyle::itemPixmapRect(const QRect &r, int flags, const QPixmap &pixmap) const
+{
+    return base()->itemPixmapRect(r, flags, pixmap);
+}
+
+void ColorMenuStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+                                  const QPalette &pal, bool enabled, const QString &text,
+                                  QPalette::ColorRole textRole) const
+{
+    base()->drawItemText(painter, rect, flags, pal, enabled, text, textRole);
+}
+
+void ColorMenuStyle::drawItemPixmap(QPainter *painter, const QRect &rect, int alignment,
+                                    const QPixmap &pixmap) const
+{
+    base()->drawItemPixmap(painter, rect, alignment, pixmap);
+}
+
+QPalette ColorMenuStyle::standardPalette() const
+{
+    return base()->standardPalette();
+}
+
+void ColorMenuStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption *opt, QPainter *p,
+                                   const QWidget *w) const
+{
+    base()->drawPrimitive(pe, opt, p, w);
+}
+
+void ColorMenuStyle::drawControl(ControlElement element, const QStyleOption *opt, QPainter *p,
+                                 const QWidget *w) const
+{
+    base()->drawControl(element, opt, p, w);
+}
+
+QRect ColorMenuStyle::subElementRect(SubElement subElement, const QStyleOption *option,
+                                     const QWidget *widget) const
+{
+    return base()->subElementRect(subElement, option, widget);
+}
+
+void ColorMenuStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex *opt,
+                                        QPainter *p, const QWidget *widget) const
+{
+    base()->drawComplexControl(cc, opt, p, widget);
+}
+
+QStyle::SubControl ColorMenuStyle::hitTestComplexControl(ComplexControl cc,
+                                                         const QStyleOptionComplex *opt,
+                                                         const QPoint &pt,
+                                                         const QWidget *widget) const
+{
+    return base()->hitTestComplexControl(cc, opt, pt, widget);
+}
+
+QRect ColorMenuStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex *opt,
+                                     SubControl sc, const QWidget *widget) const
+{
+    return base()->subControlRect(cc, opt, sc, widget);
+}
+
+int ColorMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
+                                const QWidget *widget) const
+{
+    switch (metric) {
+    case PM_MenuPanelWidth:
+    case PM_MenuHMargin:
+    case PM_MenuVMargin:
+        return 0;
+    default:
+        return base()->pixelMetric(metric, option, widget);
+    }
+}
+
+QSize ColorMenuStyle::sizeFromContents(ContentsType ct, const QStyleOption *opt,
+                                       const QSize &contentsSize, const QWidget *w) const
+{
+    return base()->sizeFromContents(ct, opt, contentsSize, w);
+}
+
+int ColorMenuStyle::styleHint(StyleHint stylehint, const QStyleOption *opt,
+                              const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    return base()->styleHint(stylehint, opt, widget, returnData);
+}
+
+QPixmap ColorMenuStyle::standardPixmap(StandardPixmap standardPixmap, const QStyleOption *opt,
+                                       const QWidget *widget) const
+{
+    return base()->standardPixmap(standardPixmap, opt, widget);
+}
+
+QIcon ColorMenuStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option,
+                                   const QWidget *widget) const
+{
+    return base()->standardIcon(standardIcon, option, widget);
+}
+
+QPixmap ColorMenuStyle::generatedIconPixmap(QIcon::Mode iconMode, const QPixmap &pixmap,
+                                            const QStyleOption *opt) const
+{
+    return base()->generatedIconPixmap(iconMode, pixmap, opt);
+}
+
+int ColorMenuStyle::layoutSpacing(QSizePolicy::ControlType control1,
+                                  QSizePolicy::ControlType control2,
+                                  Qt::Orientation orientation, const QStyleOption *option,
+                                  const QWidget *widget) const
+{
+    return base()->layoutSpacing(control1, control2, orientation, option, widget);
+}
+
+// VxSelectColorAction
+
+VxSelectColorAction::VxSelectColorAction(Type type, QObject *parent, const char *name)
+    : QWidgetAction(parent), m_type(type)
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    init();
+}
+
+// Push buttons outlive the action and only lose their menu with it; tool
+// buttons it made go with it.
+VxSelectColorAction::~VxSelectColorAction() = default;
+
+void VxSelectColorAction::init()
+{
+    m_popup = std::make_unique<QMenu>();
+    auto *menuStyle = new ColorMenuStyle;
+    menuStyle->setParent(m_popup.get());
+    m_popup->setStyle(menuStyle);
+    m_panel = new VxColorPanel(m_popup.get());
+
+    connect(this, &QAction::triggered, this, &VxSelectColorAction::slotActivated);
+    connect(m_panel, &VxColorPanel::selected, this, &VxSelectColorAction::panelColorSelected);
+    connect(m_panel, &VxColorPanel::reject, this, &VxSelectColorAction::panelReject);
+
+    switch (m_type) {
+    case TextColor:
+        setIcon(VxIcon::icon(iconName(m_type)));
+        setCurrentColor(Qt::black);
+        setToolTip(tr("Font Color"));
+        setIconText(tr("Font Color"));
+        setText(tr("Font Color"));
+        break;
+    case LineColor:
+        setIcon(VxIcon::icon(iconName(m_type)));
+        setCurrentColor(Qt::black);
+        setToolTip(tr("Line Color"));
+        setIconText(tr("Line Color"));
+        setText(tr("Line Color"));
+        break;
+    case FillColor:
+        setIcon(VxIcon::icon(iconName(m_type)));
+        setCurrentColor(Qt::white);
+        setToolTip(tr("Fill Color"));
+        setIconText(tr("Fill Color"));
+        setText(tr("Fill Color"));
+        break;
+    case CustomColor:
+        break;
+    }
+
+    // The item action is a child of the menu made before the panel joins it,
+    // so the menu deletes it (and with it the panel) first.
+    auto *panelItem = new QWidgetAction(m_popup.get());
+    panelItem->setDefaultWidget(m_panel);
+    m_popup->addAction(panelItem);
+}
+
+const QColor &VxSelectColorAction::color() const
+{
+    return m_color;
+}
+
+QMenu *VxSelectColorAction::menu() const
+{
+    return m_popup.get();
+}
+
+void VxSelectColorAction::setCurrentColor(const QColor &color)
+{
+    m_color = color;
+    updatePixmap();
+}
+
+void VxSelectColorAction::setActiveColor(const QColor &color)
+{
+    m_panel->setActiveColor(color);
+}
+
+void VxSelectColorAction::activate()
+{
+    Q_EMIT activated(m_color);
+}
+
+void VxSelectColorAction::removeButton()
+{
+    // The sender is being destroyed: compare its address only.
+    const QObject *gone = sender();
+    m_pushButtons.removeIf([gone](QPushButton *button) { return button == gone; });
+}
+
+void VxSelectColorAction::selectColorDialog() { }
+
+void VxSelectColorAction::panelColorSelected(const QColor &color)
+{
+    m_popup->hide();
+    setCurrentColor(color);
+    activate();
+}
+
+void VxSelectColorAction::panelReject()
+{
+    m_popup->hide();
+}
+
+void VxSelectColorAction::slotActivated()
+{
+    activate();
+}
+
+bool VxSelectColorAction::addTo(QWidget *widget)
+{
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        if (!m_pushButtons.contains(button)) {
+            m_pushButtons.append(button);
+            connect(button, &QObject::destroyed, this, &VxSelectColorAction::removeButton);
+        }
+        if (auto *toolkitButton = qobject_cast<VxPushButton *>(button)) {
+            toolkitButton->setPopup(m_popup.get());
+        } else {
+            button->setMenu(m_popup.get());
+            button->setAutoDefault(false);
+        }
+        button->setIcon(icon());
+        return true;
+    }
+    if (qobject_cast<QToolBar *>(widget) || qobject_cast<QMenu *>(widget)) {
+        widget->addAction(this);
+        return true;
+    }
+    qWarning("VxSelectColorAction::addTo: %s is neither a push button, a tool bar nor a menu",
+             widget ? widget->metaObject()->className() : "a null widget");
+    return false;
+}
+
+QWidget *VxSelectColorAction::createWidget(QWidget *parent)
+{
+    auto *toolBar = qobject_cast<QToolBar *>(parent);
+    if (!toolBar)
+        return nullptr;
+    auto *button = new ColorPopupToolButton(toolBar);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(toolBar->toolButtonStyle());
+    connect(toolBar, &QToolBar::toolButtonStyleChanged, button,
+            &QToolButton::setToolButtonStyle);
+    button->setDefaultAction(this);
+    initToolButton(button);
+    return button;
+}
+
+void VxSelectColorAction::initToolButton(QToolButton *button)
+{
+    static_cast<ColorPopupToolButton *>(button)->setPopup(m_popup.get(), 0);
+    // Toolkit pictures are shown at their own size, not the tool bar's.
+    const QList<QSize> sizes = icon().availableSizes();
+    if (!sizes.isEmpty())
+        button->setIconSize(sizes.first());
+}
+
+void VxSelectColorAction::updatePixmap()
+{
+    if (m_type == CustomColor)
+        return;
+    QImage picture = VxIcon::image(iconName(m_type));
+    if (!picture.isNull()) {
+        // Pictures may come indexed; setPixel needs true colour here.
+        picture.convertTo(QImage::Format_ARGB32);
+        const QRgb pixel = m_color.isValid()
+                ? qRgba(m_color.red(), m_color.green(), m_color.blue(), 255)
+                : qRgba(0, 0, 0, 255);
+        const QRect corner = colorCorner(picture) & picture.rect();
+        for (int y = corner.top(); y <= corner.bottom(); ++y) {
+            for (int x = corner.left(); x <= corner.right(); ++x)
+                picture.setPixel(x, y, pixel);
+        }
+    }
+    setIcon(VxIcon(picture));
+    const QIcon current = icon();
+    for (QPushButton *button : std::as_const(m_pushButtons))
+        button->setIcon(current);
+}
