@@ -21,15 +21,28 @@ constexpr auto movedRepeat = 500ms;
 
 } // namespace
 
-// Widget points in strip coordinates: the strip runs down the widget at Left and Right.
-static QPoint toStrip(VxTabBar::TabPosition pos, const QPoint &p)
+// Widget points in strip coordinates, the inverse of the turn the strip is drawn
+// with (thickness: the strip's): the strip runs down the widget at Left and Right,
+// and across it the side meeting the pages is the strip's bottom, so that the
+// buttons are hit where they are drawn.
+static QPoint toStrip(VxTabBar::TabPosition pos, int thickness, const QPoint &p)
 {
-    return (pos == VxTabBar::Left || pos == VxTabBar::Right) ? p.transposed() : p;
+    switch (pos) {
+    case VxTabBar::Top:
+        break;
+    case VxTabBar::Bottom:
+        return { p.x(), thickness - 1 - p.y() };
+    case VxTabBar::Left:
+        return p.transposed();
+    case VxTabBar::Right:
+        return { p.y(), thickness - 1 - p.x() };
+    }
+    return p;
 }
 
 int VxTabBar::tabByPos(const QPoint &widgetPos) const
 {
-    const QPoint p = toStrip(d->position, widgetPos);
+    const QPoint p = toStrip(d->position, rh(), widgetPos);
     if (p.x() < startPos()) {
         // The leading torn edge reaches the hidden neighbour.
         return prevTab(d->firstVisibleId, false);
@@ -47,7 +60,7 @@ int VxTabBar::tabByPos(const QPoint &widgetPos) const
 
 void VxTabBar::checkButtons(const QPoint &widgetPos)
 {
-    const QPoint p = toStrip(d->position, widgetPos);
+    const QPoint p = toStrip(d->position, rh(), widgetPos);
     const int b0 = rw() - d->buttonsWidth;
     const int aw = d->arrowWidth;
     const int y0 = (rh() - 11) / 2 + 2;

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void marginPressReachesHiddenTab();
     void arrowsRepeat();
     void arrowReleaseScrollsOnce();
+    void buttonsHitWhereDrawn_data();
+    void buttonsHitWhereDrawn();
     void closeButton();
     void rightButton();
     void reorder_data();
@@ -254,6 +256,62 @@ void TestVxTabBarInput::arrowReleaseScrollsOnce()
     QVERIFY(!timer->isActive());
     release(&bar, left);
     QCOMPARE(bar.firstVisible(), 0);
+}
+
+// Across the strip the button area is turned with the strip (mirrored at Bottom
+// and Right), so the rows just inside the drawn arrow's box must hold it and
+// the rows just outside must not, whatever the font makes of the box.
+void TestVxTabBarInput::buttonsHitWhereDrawn_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("edge"); // -1 row above the box, 0 its first row, 1 its last, 2 row below
+    QTest::addColumn<bool>("held");
+    for (VxTabBar::TabPosition pos : allPositions()) {
+        for (int pixelSize : { 12, 16, 20 }) {
+            const auto row = [&](const char *name, int edge, bool held) {
+                QTest::addRow("%s, %d px, position %d", name, pixelSize, int(pos))
+                        << int(pos) << pixelSize << edge << held;
+            };
+            row("first row", 0, true);
+            row("last row", 1, true);
+            row("row above", -1, false);
+            row("row below", 2, false);
+        }
+    }
+}
+
+void TestVxTabBarInput::buttonsHitWhereDrawn()
+{
+    QFETCH(int, position);
+    QFETCH(int, pixelSize);
+    QFETCH(int, edge);
+    QFETCH(bool, held);
+    const auto pos = VxTabBar::TabPosition(position);
+
+    TestBar bar;
+    QFont font = bar.font();
+    font.setPixelSize(pixelSize);
+    bar.setFont(font);
+    bar.setTabPosition(pos);
+    fillScrolledBar(bar);
+    const int first = bar.firstVisible();
+    const Buttons buttons(QFontMetrics(font).height(), true);
+    const int ph = bar.rh();
+    const int y0 = (ph - 11) / 2 + 2;
+    const int y = edge == -1 ? y0 - 1
+            : edge == 0      ? y0
+            : edge == 1      ? y0 + 3 * buttons.u - 1
+                             : y0 + 3 * buttons.u;
+    QVERIFY(y >= 0 && y < ph);
+    // The middle of the right arrow along the strip.
+    const int x = bar.rw() - bar.buttonsWidth() + buttons.aw + 15 + buttons.aw / 2;
+    const QPoint at = stripToWidget(pos, ph, x, y);
+
+    press(&bar, at);
+    QCOMPARE(bar.findChild<QTimer *>()->isActive(), held);
+    release(&bar, at);
+    QCOMPARE(bar.firstVisible(), held ? first + 1 : first);
 }
 
 void TestVxTabBarInput::closeButton()
