@@ -3,6 +3,7 @@
 #include <vxm/vxicon.h>
 #include <vxm/vxpushbutton.h>
 #include <vxm/vxselectcoloraction.h>
+#include <vxmstyle/vxstyle.h>
 
 #include <vxmtest.h>
 
@@ -88,6 +89,28 @@ VxColorPanel *panelOf(VxSelectColorAction &action)
     return action.menu()->findChild<VxColorPanel *>();
 }
 
+// The toolkit style for one test, and the application's style back afterwards
+// however the test ends.
+class StyleScope
+{
+public:
+    explicit StyleScope(bool toolkitStyle)
+    {
+        if (toolkitStyle) {
+            m_previous = QApplication::style()->name();
+            QApplication::setStyle(new VxStyle);
+        }
+    }
+    ~StyleScope()
+    {
+        if (!m_previous.isEmpty())
+            QApplication::setStyle(m_previous);
+    }
+
+private:
+    QString m_previous;
+};
+
 QColor cellColor(int cell)
 {
     return cell == 0 ? QColor() : ColorTable::color(cell - 1);
@@ -103,12 +126,15 @@ private Q_SLOTS:
     void construction_data();
     void construction();
     void customColor();
+    void menuIsThePanel_data();
     void menuIsThePanel();
+    void toolBarButton_data();
     void toolBarButton();
     void pickOnToolBar_data();
     void pickOnToolBar();
     void releaseOutsideKeepsColor();
     void pickThroughWindows();
+    void quickClickOnToolBar();
     void pickOnPushButton();
     void destroyedPushButtonLeaves();
     void actionDestroyedBeforeButton();
@@ -174,30 +200,54 @@ void TestSelectColorAction::customColor()
     QCOMPARE(activated.count(), 1);
 }
 
-// Nothing lies around the panel in its menu: no frame and no margins.
+void TestSelectColorAction::menuIsThePanel_data()
+{
+    QTest::addColumn<bool>("toolkitStyle");
+
+    QTest::newRow("application's style") << false;
+    QTest::newRow("toolkit style") << true;
+}
+
+// Nothing lies around the panel in its menu, whatever the application's
+// style: no frame and no margins, so every release reaches the panel.
 void TestSelectColorAction::menuIsThePanel()
 {
-    VxSelectColorAction action(VxSelectColorAction::FillColor);
-    QMenu *menu = action.menu();
-    QVERIFY(menu);
-    QVERIFY(!menu->parent());
-    VxColorPanel *panel = panelOf(action);
-    QVERIFY(panel);
-    QCOMPARE(menu->actions().size(), 1);
+    QFETCH(bool, toolkitStyle);
 
-    menu->popup(QPoint(0, 0));
-    QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(panel->size(), QSize(170 * s, 170 * s));
-    QCOMPARE(menu->size(), panel->size());
-    QCOMPARE(panel->geometry().topLeft(), QPoint(0, 0));
-    QVERIFY(panel->isVisible());
-    menu->hide();
+    const StyleScope scope(toolkitStyle);
+    {
+        VxSelectColorAction action(VxSelectColorAction::FillColor);
+        QMenu *menu = action.menu();
+        QVERIFY(menu);
+        QVERIFY(!menu->parent());
+        VxColorPanel *panel = panelOf(action);
+        QVERIFY(panel);
+        QCOMPARE(menu->actions().size(), 1);
+
+        menu->popup(QPoint(0, 0));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(panel->size(), QSize(170 * s, 170 * s));
+        QCOMPARE(menu->size(), panel->size());
+        QCOMPARE(panel->geometry().topLeft(), QPoint(0, 0));
+        QVERIFY(panel->isVisible());
+        QCOMPARE(menu->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 panel->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        menu->hide();
+    }
 }
 
 // A tool bar gets a tool button that shows the picture at its own size and
 // looks like a plain tool button: no menu arrow.
+void TestSelectColorAction::toolBarButton_data()
+{
+    menuIsThePanel_data();
+}
+
 void TestSelectColorAction::toolBarButton()
 {
+    QFETCH(bool, toolkitStyle);
+
+    const StyleScope scope(toolkitStyle);
     VxSelectColorAction action(VxSelectColorAction::LineColor);
     QToolBar toolBar;
     QVERIFY(action.addTo(&toolBar));
@@ -209,7 +259,9 @@ void TestSelectColorAction::toolBarButton()
 
     QAction plainAction(action.icon(), action.text());
     auto *plain = new QToolButton(&toolBar);
+    // As the tool bar makes its own buttons.
     plain->setAutoRaise(true);
+    plain->setFocusPolicy(Qt::NoFocus);
     plain->setIconSize(button->iconSize());
     plain->setDefaultAction(&plainAction);
     toolBar.addWidget(plain);
@@ -308,6 +360,23 @@ void TestSelectColorAction::pickThroughWindows()
     QTRY_VERIFY(!action.menu()->isVisible());
     QCOMPARE(activated.count(), 1);
     QCOMPARE(action.color(), ColorTable::color(41));
+}
+
+// A release before the menu opens is a click: the action reports its colour.
+void TestSelectColorAction::quickClickOnToolBar()
+{
+    VxSelectColorAction action(VxSelectColorAction::TextColor);
+    QSignalSpy activated(&action, &VxSelectColorAction::activated);
+    QToolBar toolBar;
+    toolBar.addAction(&action);
+    toolBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&toolBar));
+
+    QTest::mouseClick(toolBar.widgetForAction(&action), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!action.menu()->isVisible());
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(activated.at(0).at(0).value<QColor>(), QColor(Qt::black));
 }
 
 // Pressing the button runs the menu; the pick happens inside it.
