@@ -266,8 +266,8 @@ void VxSelectColorAction::init()
         break;
     }
 
-    // The item action is a child of the menu made before the panel joins it,
-    // so the menu deletes it (and with it the panel) first.
+    // The item action, a child of the menu, owns the panel from here on and
+    // deletes it when the menu goes.
     auto *panelItem = new QWidgetAction(m_popup.get());
     panelItem->setDefaultWidget(m_panel);
     m_popup->addAction(panelItem);
