@@ -69,6 +69,24 @@ void VxTabBarPrivate::removeEntry(size_t index)
     tabs.erase(tabs.begin() + std::ptrdiff_t(index));
 }
 
+// A gesture that ends without choosing the pressed tab (a drop or a close its
+// owner ignored) brings back the tab that was current, so that the bar names
+// the tab whose page its owner still shows.
+void VxTabBarPrivate::settleProvisionalCurrent()
+{
+    const bool restore = provisionalCurrent && currentId == pressedId;
+    provisionalCurrent = false;
+    if (!restore) {
+        return;
+    }
+    if (find(currentBeforePress)) {
+        q->setCurrentTabInternal(currentBeforePress);
+    } else {
+        // The former current tab went meanwhile: the pressed one stays, announced.
+        q->setCurrentTab(currentId);
+    }
+}
+
 QPixmap VxTabBarPaint::smallPixmap(const QIcon &icon, QIcon::Mode mode)
 {
     QList<QSize> sizes = icon.availableSizes(mode);
@@ -301,6 +319,7 @@ bool VxTabBar::setCurrentTabInternal(int id)
     }
     const int old = d->currentId;
     d->currentId = id;
+    d->provisionalCurrent = false;
     if (VxTab *oldTab = d->find(old)) {
         oldTab->width = tabWidth(oldTab);
         d->ensureScratchWidth(oldTab->width + 4);

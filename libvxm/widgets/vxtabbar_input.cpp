@@ -94,7 +94,10 @@ void VxTabBar::mousePressEvent(QMouseEvent *e)
         update();
     }
     // The pressed tab shows as current at once; it is chosen on release.
-    setCurrentTabInternal(d->pressedId);
+    const int before = d->currentId;
+    const bool shown = setCurrentTabInternal(d->pressedId);
+    d->provisionalCurrent = shown && d->pressedId != before;
+    d->currentBeforePress = before;
 }
 
 void VxTabBar::mouseMoveEvent(QMouseEvent *e)
@@ -177,6 +180,7 @@ void VxTabBar::mouseReleaseEvent(QMouseEvent *e)
     d->repeatTimer->stop();
     if (d->dragging) {
         Q_EMIT finishTabDrag(e);
+        d->settleProvisionalCurrent();
         return;
     }
     if (d->leftHeld) {
@@ -193,6 +197,7 @@ void VxTabBar::mouseReleaseEvent(QMouseEvent *e)
         d->closeHeld = false;
         update();
         Q_EMIT closeTab(d->currentId);
+        d->settleProvisionalCurrent();
         return;
     }
     if (d->find(d->pressedId)) {

@@ -48,6 +48,7 @@ public:
     void applyAllFit();
     void updateShortcut(Entry &entry);
     void removeEntry(size_t index);
+    void settleProvisionalCurrent();
 
     VxTabBar *const q;
 
@@ -69,6 +70,10 @@ public:
     bool rightHeld = false;
     bool closeHeld = false;
     int pressedId = -1;
+    // A press shows the pressed tab as current without a signal; until the tab
+    // is chosen or another is made current, the tab current before it is kept here.
+    bool provisionalCurrent = false;
+    int currentBeforePress = -1;
 
     bool icons = false;
     bool closeButton = false;

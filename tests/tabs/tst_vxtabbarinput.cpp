@@ -76,6 +76,8 @@ private Q_SLOTS:
     void reorderScrolledFirstVisible();
     void dragOut_data();
     void dragOut();
+    void unchosenPressKeepsCurrent_data();
+    void unchosenPressKeepsCurrent();
     void keys_data();
     void keys();
     void mnemonics();
@@ -541,6 +543,81 @@ void TestVxTabBarInput::dragOut()
         QVERIFY(sent.contains(drag.positions.at(i)));
     QCOMPARE(drag.positions.first(), sent.first());
     QCOMPARE(current.count(), currentSignals);
+}
+
+// A tab pressed and then dragged out, or left for the close button, is shown as
+// current without a signal. Unless the owner acts on the drop or the close, the
+// bar ends on the tab it had announced; what the owner does is kept.
+void TestVxTabBarInput::unchosenPressKeepsCurrent_data()
+{
+    QTest::addColumn<QString>("gesture"); // "drop" or "close"
+    QTest::addColumn<QString>("owner");   // what the receiver of the drop or close does
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QList<int>>("emitted");
+
+    using L = QList<int>;
+    for (const char *gesture : { "drop", "close" }) {
+        const auto row = [gesture](const char *name, const char *owner, int current, const L &emitted) {
+            QTest::addRow("%s, %s", gesture, name) << gesture << owner << current << emitted;
+        };
+        row("ignored", "nothing", 0, L{});
+        row("owner removes the pressed tab", "remove 2", 1, L{ 1 });
+        row("owner chooses the pressed tab", "choose 2", 2, L{ 2 });
+        row("owner chooses another tab", "choose 3", 3, L{ 3 });
+        row("owner removes the former current tab", "remove 0", 2, L{ 2 });
+    }
+}
+
+void TestVxTabBarInput::unchosenPressKeepsCurrent()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QString, owner);
+    QFETCH(int, current);
+    QFETCH(QList<int>, emitted);
+
+    TestBar bar;
+    bar.setViewStyle(VxTabBar::Icons | VxTabBar::CloseButton);
+    for (int i = 0; i < 4; ++i)
+        bar.addTab(QStringLiteral("Tab %1").arg(i));
+    bar.resize(300, bar.sizeHint().height());
+    bar.show();
+    QCOMPARE(bar.currentTab(), 0);
+
+    const auto act = [&] {
+        const int id = owner.section(QLatin1Char(' '), 1).toInt();
+        if (owner.startsWith(QLatin1String("remove")))
+            bar.removeTab(id);
+        else if (owner.startsWith(QLatin1String("choose")))
+            bar.setCurrentTab(id);
+    };
+    connect(&bar, &VxTabBar::finishTabDrag, this, act);
+    connect(&bar, &VxTabBar::closeTab, this, act);
+    QSignalSpy spy(&bar, &VxTabBar::currentChanged);
+    QSignalSpy close(&bar, &VxTabBar::closeTab);
+
+    press(&bar, tabCentre(bar, 2));
+    QCOMPARE(bar.currentTab(), 2);
+    QPoint end(40, bar.height() + 30);
+    if (gesture == QLatin1String("close")) {
+        const Buttons buttons(bar.fontMetrics().height(), true);
+        end = QPoint(bar.width() - buttons.width + 2 * buttons.aw + 22,
+                     (bar.height() - 11) / 2 + 2 + buttons.u);
+    }
+    move(&bar, end);
+    release(&bar, end);
+    if (gesture == QLatin1String("close")) {
+        QCOMPARE(close.count(), 1);
+        QCOMPARE(close.at(0).at(0).toInt(), 2); // the tab shown as current
+    }
+
+    QCOMPARE(bar.currentTab(), current);
+    QList<int> got;
+    for (const QList<QVariant> &args : std::as_const(spy))
+        got << args.at(0).toInt();
+    QCOMPARE(got, emitted);
+    // A pressed tab that stays is measured as a tab that is not current again.
+    if (current != 2 && bar.tab(2))
+        QCOMPARE(bar.tab(2)->width, bar.fontMetrics().horizontalAdvance(QStringLiteral("Tab 2")) + 20);
 }
 
 void TestVxTabBarInput::keys_data()

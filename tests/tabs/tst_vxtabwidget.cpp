@@ -399,6 +399,9 @@ void TestVxTabWidget::dragSignals()
     QCOMPARE(log, (QStringList{ "start second@30,-40", "continue", "finish" }));
     QCOMPARE(geometryAtStart, stackOf(tabs)->contentsRect());
     QCOMPARE(tabs.pageCount(), 2); // the application decides what a drop does
+    // A drop left alone changes nothing: bar, current page and stack still agree.
+    QCOMPARE(tabs.currentPage(), first);
+    QCOMPARE(stackOf(tabs)->currentWidget(), first);
 
     // From the empty part of the bar: no page, but the drag is still reported.
     log.clear();
