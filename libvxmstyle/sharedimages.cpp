@@ -86,6 +86,13 @@ uchar *TryFindSharedMemory(qsizetype *recordBytes)
         qDebug("[client] Cannot get main ram memory status.");
         return nullptr;
     }
+    // Never attached, so never written: its zeros would read as theme 0 with
+    // 25 null images. Left so by a writer that failed or died right after
+    // creating it.
+    if (status.shm_atime == 0) {
+        qDebug("[client] Main ram memory was never filled, recreate images...");
+        return nullptr;
+    }
     void *address = shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void *>(-1)) {
         qDebug("[client] Can't attach to main ram memory.");

@@ -409,6 +409,7 @@ private Q_SLOTS:
     void tooSmallSegmentKeepsPrivateImages()
     {
         QVERIFY(shmget(m_key, 64, IPC_CREAT | IPC_EXCL | 0600) >= 0);
+        QVERIFY(Segment(m_key).isValid()); // attached once, as by its writer
         const Run run = runChild(0, m_pictures.path());
         QVERIFY(run.finished);
         // Five null records fit in the 60 bytes after the header; the sixth does not.
@@ -423,6 +424,26 @@ private Q_SLOTS:
         QVERIFY(noneShared(run));
         const Segment segment(m_key);
         QCOMPARE(segment.size(), size_t(64));
+    }
+
+    // A segment its creator never attached holds only zeros, which would
+    // read as theme 0: it is filled, not built over.
+    void unfilledSegmentIsFilled()
+    {
+        const QList<Slot> expected = reference(0);
+        QVERIFY(!expected.isEmpty());
+        const size_t size = recordOffset(expected, StyleImages::SlotCount);
+        QVERIFY(shmget(m_key, size, IPC_CREAT | IPC_EXCL | 0600) >= 0);
+
+        const Run run = runChild(0, m_pictures.path());
+        QVERIFY(run.finished);
+        QStringList messages = createdMessages;
+        messages[0] = QStringLiteral("[client] Main ram memory was never filled, recreate "
+                                     "images...");
+        QCOMPARE(run.messages, messages);
+        QVERIFY(sameImages(run.records, expected));
+        QVERIFY(allShared(run));
+        QCOMPARE(Segment(m_key).size(), size);
     }
 
     // A damaged segment under the right theme id is never built over; the
