@@ -32,6 +32,9 @@ namespace {
 const QSize photoSize(4000, 3000);
 const QSize quarter(1000, 750);
 const QRect region(1840, 1380, 320, 240);
+// The same region at the top left, in the middle and at the bottom right:
+// Qt's reader stops after the region's last line, VxImage reads on to the end.
+const QRect regions[] = { QRect(0, 0, 320, 240), region, QRect(3680, 2760, 320, 240) };
 
 QString makePhoto(const QString &dir)
 {
@@ -102,10 +105,11 @@ void BM_FullDecode_Scaled(benchmark::State &state)
 
 void BM_VxImage_LoadJpegROI(benchmark::State &state)
 {
+    const QRect r = regions[state.range(0)];
     for (auto _ : state) {
         VxImage image;
-        check(image.loadJpegROI(g_photo, region.x(), region.y(), unsigned(region.width()),
-                                unsigned(region.height()), 1),
+        check(image.loadJpegROI(g_photo, r.x(), r.y(), unsigned(r.width()),
+                                unsigned(r.height()), 1),
               state);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -113,11 +117,12 @@ void BM_VxImage_LoadJpegROI(benchmark::State &state)
 
 void BM_QImageReader_ClipRect(benchmark::State &state)
 {
+    const QRect r = regions[state.range(0)];
     for (auto _ : state) {
         QImageReader reader(g_photo);
-        reader.setClipRect(region);
+        reader.setClipRect(r);
         const QImage image = reader.read();
-        check(image.size() == region.size(), state);
+        check(image.size() == r.size(), state);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -125,8 +130,8 @@ void BM_QImageReader_ClipRect(benchmark::State &state)
 BENCHMARK(BM_VxImage_LoadScaledJpeg)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QImageReader_ScaledSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullDecode_Scaled)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VxImage_LoadJpegROI)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QImageReader_ClipRect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VxImage_LoadJpegROI)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QImageReader_ClipRect)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Keeps the median of each benchmark (the plain run without repetitions).
 class RatioReporter : public benchmark::ConsoleReporter
@@ -139,7 +144,7 @@ public:
             if (run.error_occurred) {
                 continue;
             }
-            const std::string name = run.run_name.function_name;
+            const std::string name = run.run_name.str();
             if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
                                                   : !m_times.count(name)) {
                 m_times[name] = run.GetAdjustedRealTime();
@@ -269,8 +274,12 @@ int main(int argc, char **argv)
                         "BM_VxImage_LoadScaledJpeg", "BM_QImageReader_ScaledSize", "<= 1");
     reporter.printRatio("loadScaledJpeg / (full decode + QImage::scaled)",
                         "BM_VxImage_LoadScaledJpeg", "BM_FullDecode_Scaled", "<= 0.25");
-    reporter.printRatio("loadJpegROI / QImageReader::setClipRect", "BM_VxImage_LoadJpegROI",
-                        "BM_QImageReader_ClipRect", "<= 0.5");
+    reporter.printRatio("loadJpegROI / QImageReader::setClipRect, middle",
+                        "BM_VxImage_LoadJpegROI/1", "BM_QImageReader_ClipRect/1", "<= 0.5");
+    reporter.printRatio("  the same, top left", "BM_VxImage_LoadJpegROI/0",
+                        "BM_QImageReader_ClipRect/0", "-");
+    reporter.printRatio("  the same, bottom right", "BM_VxImage_LoadJpegROI/2",
+                        "BM_QImageReader_ClipRect/2", "-");
     printPeakMemory(argv[0]);
     benchmark::Shutdown();
     return 0;

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <limits>
 
+#include <sys/stat.h>
+
 #if defined(__x86_64__) || defined(__i386__)
 #  include <immintrin.h>
 #endif
@@ -192,6 +194,12 @@ public:
     {
         std::memset(&info, 0, sizeof info);
         m_file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
+        // A folder opens too, but is no file to decode.
+        struct stat status;
+        if (m_file && (fstat(fileno(m_file), &status) != 0 || S_ISDIR(status.st_mode))) {
+            std::fclose(m_file);
+            m_file = nullptr;
+        }
         if (!m_file) {
             return;
         }

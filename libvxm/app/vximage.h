@@ -72,7 +72,8 @@ public:
         Decodes the region at (\a x, \a y) of size \a width x \a height, in
         pixels of the picture reduced by 1/\a scale (1 for full size), of the
         JPEG file \a fileName. The result is always width x height, of the
-        formats of loadScaledJpeg(); where the region lies outside the picture
+        formats of loadScaledJpeg() (and null, with true, for the pictures it
+        gives a null image for); where the region lies outside the picture
         it is black (all bytes 0 before the colour expansion, so opaque black in
         colour images and colour 0 in grey ones). A negative x or y moves the
         picture right or down in the result.

@@ -1,7 +1,10 @@
 // Writes the damaged-JPEG corpus that tst_vximage replays and the fuzz target
 // starts from: vximage_mkcorpus DIR. The prefix of each name says what the
 // loaders must answer: "badheader-" fails all three, "baddata-" has a
-// readable header (jpegInfo succeeds) but fails both decoders.
+// readable header (jpegInfo succeeds) but fails both decoders. The "fuzz-"
+// files beside them are inputs the fuzzer found to reach new code; they have
+// no verdict beyond the fuzz target's own checks, and this program leaves
+// them alone.
 
 #include "jpegfixture.h"
 

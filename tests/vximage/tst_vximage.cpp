@@ -199,6 +199,7 @@ void TestVxImage::initTestCase()
     writeFixture("oracleprogressive-216.jpg", 216, 136, progressive);
     writeFixture("oraclegrey-200.jpg", 200, 136, grey);
 
+    QVERIFY(QDir(m_dir.path()).mkdir("folder"));
     QFile empty(path("empty.jpg"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
@@ -297,6 +298,7 @@ void TestVxImage::libraryMessageOnWarningOutput_data()
     QTest::newRow("zero-length") << "empty.jpg" << "Empty input file";
     QTest::newRow("truncated") << "header-only.jpg" << "Premature end of JPEG file";
     QTest::newRow("missing: nothing reported") << "missing.jpg" << QString();
+    QTest::newRow("a folder: nothing reported") << "folder" << QString();
 }
 
 void TestVxImage::libraryMessageOnWarningOutput()
