@@ -201,6 +201,7 @@ protected:
     QList<const QObject *> flatWidgets;
 
 private:
+    void addFlatWidget(QWidget *widget);
     void drawProgressBar(const QStyleOptionProgressBar *bar, QPainter *painter) const;
     void drawGroupBox(const QStyleOptionGroupBox *box, QPainter *painter,
                       const QWidget *widget) const;

@@ -12,6 +12,7 @@
 #include <QtWidgets/qscrollbar.h>
 #include <QtWidgets/qslider.h>
 #include <QtWidgets/qstyleoption.h>
+#include <QtWidgets/qtabbar.h>
 
 using namespace VxStyleDraw;
 
@@ -25,6 +26,25 @@ bool isExactly(const QWidget *widget, const QMetaObject &metaObject)
 bool isSunken(const QStyleOption *option)
 {
     return option->state & (QStyle::State_Sunken | QStyle::State_On);
+}
+
+QFont tabLabelFont(QFont font, bool selected)
+{
+    font.setWeight(selected ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+bool isVertical(QTabBar::Shape shape)
+{
+    switch (shape) {
+    case QTabBar::RoundedWest:
+    case QTabBar::RoundedEast:
+    case QTabBar::TriangularWest:
+    case QTabBar::TriangularEast:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -44,15 +64,9 @@ void VxStyle::polish(QWidget *widget)
             frame->setLineWidth(1);
             frame->setFrameStyle(QFrame::StyledPanel | frame->frameShadow());
         }
-        if (!flatWidgets.contains(widget))
-            flatWidgets.append(widget);
-        connect(widget, &QObject::destroyed, this, &VxStyle::lineEditDestroyed,
-                Qt::UniqueConnection);
+        addFlatWidget(widget);
     } else if (qobject_cast<QLineEdit *>(widget)) {
-        if (!flatWidgets.contains(widget))
-            flatWidgets.append(widget);
-        connect(widget, &QObject::destroyed, this, &VxStyle::lineEditDestroyed,
-                Qt::UniqueConnection);
+        addFlatWidget(widget);
     } else if (isExactly(widget, QScrollBar::staticMetaObject)) {
         widget->setAttribute(Qt::WA_OpaquePaintEvent);
     } else if (qobject_cast<QMenu *>(widget)) {
@@ -75,6 +89,14 @@ void VxStyle::unpolish(QWidget *widget)
     QProxyStyle::unpolish(widget);
 }
 
+void VxStyle::addFlatWidget(QWidget *widget)
+{
+    // A widget polished again (a new palette, a style sheet) is listed once.
+    if (!flatWidgets.contains(widget))
+        flatWidgets.append(widget);
+    connect(widget, &QObject::destroyed, this, &VxStyle::lineEditDestroyed, Qt::UniqueConnection);
+}
+
 void VxStyle::lineEditDestroyed()
 {
     // Only the identity is compared: the sender is no longer a widget here.
@@ -94,41 +116,20 @@ void VxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option
             return;
         }
         break;
-    case PE_PanelLineEdit:
-        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
-            const int lw = frame->lineWidth;
-            if (lw > 0) {
-                painter->fillRect(r.adjusted(lw, lw, -lw, -lw),
-                                  frame->palette.brush(QPalette::Base));
-                proxy()->drawPrimitive(PE_FrameLineEdit, frame, painter, widget);
-            } else {
-                painter->fillRect(r, frame->palette.brush(QPalette::Base));
-            }
-            return;
-        }
-        break;
-    case PE_FrameMenu:
-        drawPopupPanel(painter, r.x(), r.y(), r.width(), r.height(), option->palette);
-        return;
-    case PE_PanelMenu:
-        painter->fillRect(r, option->palette.brush(QPalette::Button));
-        return;
     case PE_FrameDefaultButton:
         // The default look is a frame of the button strip itself.
         return;
-    case PE_IndicatorRadioButton:
-        drawExclusiveIndicator(painter, r.x(), r.y(), r.width(), r.height(), option->palette,
-                               option->state & State_On, option->state & State_Sunken,
-                               option->state & State_Enabled);
+    case PE_FrameMenu:
+        drawPopupPanel(painter, r.x(), r.y(), r.width(), r.height(), option->palette);
         return;
-    case PE_IndicatorCheckBox: {
-        Qt::CheckState state = Qt::Unchecked;
-        if (option->state & State_NoChange)
-            state = Qt::PartiallyChecked;
-        else if (option->state & State_On)
-            state = Qt::Checked;
-        drawIndicator(painter, r.x(), r.y(), r.width(), r.height(), option->palette, state,
-                      option->state & State_Sunken, option->state & State_Enabled);
+    case PE_PanelButtonCommand: {
+        QStyleOptionButton button;
+        if (const auto *given = qstyleoption_cast<const QStyleOptionButton *>(option))
+            button = *given;
+        else
+            static_cast<QStyleOption &>(button) = *option;
+        button.features &= ~QStyleOptionButton::Flat;
+        drawPushButton(&button, painter);
         return;
     }
     case PE_PanelButtonBevel:
@@ -142,16 +143,33 @@ void VxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option
                        isSunken(option), (option->state & State_Raised) ? &button : nullptr);
         return;
     }
-    case PE_PanelButtonCommand: {
-        QStyleOptionButton button;
-        if (const auto *given = qstyleoption_cast<const QStyleOptionButton *>(option))
-            button = *given;
-        else
-            static_cast<QStyleOption &>(button) = *option;
-        button.features &= ~QStyleOptionButton::Flat;
-        drawPushButton(&button, painter);
+    case PE_PanelLineEdit:
+        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option)) {
+            const int lw = frame->lineWidth;
+            painter->fillRect(r.adjusted(lw, lw, -lw, -lw), frame->palette.brush(QPalette::Base));
+            if (lw > 0)
+                proxy()->drawPrimitive(PE_FrameLineEdit, frame, painter, widget);
+            return;
+        }
+        break;
+    case PE_IndicatorCheckBox: {
+        Qt::CheckState state = Qt::Unchecked;
+        if (option->state & State_NoChange)
+            state = Qt::PartiallyChecked;
+        else if (option->state & State_On)
+            state = Qt::Checked;
+        drawIndicator(painter, r.x(), r.y(), r.width(), r.height(), option->palette, state,
+                      option->state & State_Sunken, option->state & State_Enabled);
         return;
     }
+    case PE_IndicatorRadioButton:
+        drawExclusiveIndicator(painter, r.x(), r.y(), r.width(), r.height(), option->palette,
+                               option->state & State_On, option->state & State_Sunken,
+                               option->state & State_Enabled);
+        return;
+    case PE_PanelMenu:
+        painter->fillRect(r, option->palette.brush(QPalette::Button));
+        return;
     default:
         break;
     }
@@ -172,9 +190,8 @@ void VxStyle::drawControl(ControlElement element, const QStyleOption *option, QP
         if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
             // The label is drawn with the painter's font: bold on the current tab.
             painter->save();
-            QFont font = widget ? widget->font() : painter->font();
-            font.setWeight(tab->state & State_Selected ? QFont::Bold : QFont::Normal);
-            painter->setFont(font);
+            painter->setFont(tabLabelFont(widget ? widget->font() : painter->font(),
+                                          tab->state & State_Selected));
             proxy()->drawControl(CE_TabBarTabShape, tab, painter, widget);
             proxy()->drawControl(CE_TabBarTabLabel, tab, painter, widget);
             painter->restore();
@@ -200,11 +217,15 @@ void VxStyle::drawControl(ControlElement element, const QStyleOption *option, QP
         break;
     case CE_MenuItem:
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            // The item was measured in its action's font, so it is drawn in it too.
+            painter->save();
+            painter->setFont(item->font);
             const QRect &r = item->rect;
             drawPopupMenuItem(painter, item->menuHasCheckableItems, item->maxIconWidth,
                               item->reservedShortcutWidth, item, item->palette,
                               item->state & State_Selected, item->state & State_Enabled, r.x(),
                               r.y(), r.width(), r.height());
+            painter->restore();
             return;
         }
         break;
@@ -227,6 +248,26 @@ void VxStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
                                  QPainter *painter, const QWidget *widget) const
 {
     switch (control) {
+    case CC_ComboBox:
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            const QRect &r = combo->rect;
+            const bool pressed =
+                    (combo->activeSubControls & SC_ComboBoxArrow) && (combo->state & State_Sunken);
+            drawComboButton(painter, r.x(), r.y(), r.width(), r.height(), combo->palette, pressed,
+                            combo->editable, combo->state & State_Enabled);
+            // A focused list-only combo box shows its text selected, which the
+            // combo box draws in HighlightedText.
+            if ((combo->state & State_HasFocus) && !combo->editable) {
+                QStyleOptionFocusRect focus;
+                focus.QStyleOption::operator=(*combo);
+                focus.rect = proxy()->subElementRect(SE_ComboBoxFocusRect, combo, widget);
+                focus.backgroundColor = combo->palette.color(QPalette::Highlight);
+                painter->fillRect(focus.rect, combo->palette.brush(QPalette::Highlight));
+                proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+            }
+            return;
+        }
+        break;
     case CC_ScrollBar:
         if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
             drawScrollBarControls(painter, bar, scrollBarSliderStart(bar), bar->subControls,
@@ -260,26 +301,6 @@ void VxStyle::drawComplexControl(ComplexControl control, const QStyleOptionCompl
             return;
         }
         break;
-    case CC_ComboBox:
-        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
-            const QRect &r = combo->rect;
-            const bool pressed =
-                    (combo->activeSubControls & SC_ComboBoxArrow) && (combo->state & State_Sunken);
-            drawComboButton(painter, r.x(), r.y(), r.width(), r.height(), combo->palette, pressed,
-                            combo->editable, combo->state & State_Enabled);
-            // A focused list-only combo box shows its text selected, which the
-            // combo box draws in HighlightedText.
-            if ((combo->state & State_HasFocus) && !combo->editable) {
-                QStyleOptionFocusRect focus;
-                focus.QStyleOption::operator=(*combo);
-                focus.rect = proxy()->subElementRect(SE_ComboBoxFocusRect, combo, widget);
-                focus.backgroundColor = combo->palette.color(QPalette::Highlight);
-                painter->fillRect(focus.rect, combo->palette.brush(QPalette::Highlight));
-                proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
-            }
-            return;
-        }
-        break;
     case CC_GroupBox:
         if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
             // Checkable group boxes have no themed look of their own.
@@ -299,6 +320,20 @@ QRect VxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
                               SubControl subControl, const QWidget *widget) const
 {
     switch (control) {
+    case CC_ComboBox: {
+        const QRect &r = option->rect;
+        switch (subControl) {
+        case SC_ComboBoxFrame:
+            return r;
+        case SC_ComboBoxArrow:
+            return QRect(r.x() + r.width() - 19, r.y() + 2, 17, r.height() - 4);
+        case SC_ComboBoxEditField:
+            return comboButtonRect(r.x(), r.y(), r.width(), r.height());
+        default:
+            break;
+        }
+        break;
+    }
     case CC_ScrollBar:
         if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
             int sliderMin;
@@ -334,20 +369,6 @@ QRect VxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
             }
         }
         break;
-    case CC_ComboBox: {
-        const QRect &r = option->rect;
-        switch (subControl) {
-        case SC_ComboBoxFrame:
-            return r;
-        case SC_ComboBoxArrow:
-            return QRect(r.x() + r.width() - 19, r.y() + 2, 17, r.height() - 4);
-        case SC_ComboBoxEditField:
-            return comboButtonRect(r.x(), r.y(), r.width(), r.height());
-        default:
-            break;
-        }
-        break;
-    }
     case CC_GroupBox:
         if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
             if (subControl == SC_GroupBoxFrame && !(box->subControls & SC_GroupBoxCheckBox)) {
@@ -369,9 +390,13 @@ QStyle::SubControl VxStyle::hitTestComplexControl(ComplexControl control,
                                                   const QStyleOptionComplex *option,
                                                   const QPoint &pos, const QWidget *widget) const
 {
-    if (control == CC_ScrollBar) {
+    switch (control) {
+    case CC_ScrollBar:
         if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option))
             return scrollBarPointOver(bar, scrollBarSliderStart(bar), pos);
+        break;
+    default:
+        break;
     }
     return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
 }
@@ -379,9 +404,13 @@ QStyle::SubControl VxStyle::hitTestComplexControl(ComplexControl control,
 QRect VxStyle::subElementRect(SubElement element, const QStyleOption *option,
                               const QWidget *widget) const
 {
-    if (element == SE_ComboBoxFocusRect) {
+    switch (element) {
+    case SE_ComboBoxFocusRect: {
         const QRect &r = option->rect;
         return comboButtonFocusRect(r.x(), r.y(), r.width(), r.height());
+    }
+    default:
+        break;
     }
     return QProxyStyle::subElementRect(element, option, widget);
 }
@@ -430,7 +459,8 @@ int VxStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
 QSize VxStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
                                 const QSize &contentsSize, const QWidget *widget) const
 {
-    if (type == CT_MenuItem) {
+    switch (type) {
+    case CT_MenuItem:
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
             // A separator has no text of its own; Qt passes a token width for it.
             const bool separator = item->menuItemType == QStyleOptionMenuItem::Separator;
@@ -440,6 +470,28 @@ QSize VxStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
             return QSize(text + extra,
                          popupMenuItemHeight(item->menuHasCheckableItems, item, item->fontMetrics));
         }
+        break;
+    case CT_TabBarTab:
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+            // The tab bar measures its labels in the normal weight, but any tab
+            // may become the current one and show its label in bold.
+            QSize size = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+            const QFont font = widget ? widget->font() : QFont();
+            const int room = QFontMetrics(tabLabelFont(font, true))
+                                     .size(Qt::TextShowMnemonic, tab->text)
+                                     .width()
+                    - QFontMetrics(tabLabelFont(font, false))
+                              .size(Qt::TextShowMnemonic, tab->text)
+                              .width();
+            if (isVertical(tab->shape))
+                size.rheight() += qMax(room, 0);
+            else
+                size.rwidth() += qMax(room, 0);
+            return size;
+        }
+        break;
+    default:
+        break;
     }
     return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
 }

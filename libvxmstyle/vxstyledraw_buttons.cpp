@@ -47,6 +47,16 @@ void drawIndicatorFrame(QPainter *painter, int x, int y, int w, int h, const QPa
                        QRect(0, frame * indicatorExtent, indicatorExtent, indicatorExtent));
 }
 
+void drawToolBarButtonFrame(const VxStyle *style, QPainter *painter, int x, int y, int w, int h,
+                            int frame)
+{
+    painter->drawPixmap(x, y,
+                        VxStyle::generateButton(QSize(w, h),
+                                                slotImage(style, StyleImages::ToolBarButtons),
+                                                frame, toolFrames, toolBorder, toolBorder,
+                                                toolBorder, toolBorder, nullptr));
+}
+
 int indicatorLookOffset(bool down, bool enabled)
 {
     if (!enabled)
@@ -59,11 +69,7 @@ int indicatorLookOffset(bool down, bool enabled)
 void VxStyle::drawButton(QPainter *painter, int x, int y, int w, int h, const QPalette &,
                          bool sunken, const QBrush *) const
 {
-    const QPixmap button = generateButton(QSize(w, h), slotImage(this, StyleImages::ToolBarButtons),
-                                          sunken ? toolSunken : toolRaised, toolFrames, toolBorder,
-                                          toolBorder, toolBorder, toolBorder, nullptr);
-    if (!button.isNull())
-        painter->drawPixmap(x, y, button);
+    drawToolBarButtonFrame(this, painter, x, y, w, h, sunken ? toolSunken : toolRaised);
 }
 
 void VxStyle::drawBevelButton(QPainter *painter, int x, int y, int w, int h,
@@ -89,11 +95,7 @@ void VxStyle::drawToolButton(QPainter *painter, int x, int y, int w, int h, cons
         frame = toolRaised;
     else
         return;
-    const QPixmap button =
-            generateButton(QSize(w, h), slotImage(this, StyleImages::ToolBarButtons), frame,
-                           toolFrames, toolBorder, toolBorder, toolBorder, toolBorder, nullptr);
-    if (!button.isNull())
-        painter->drawPixmap(x, y, button);
+    drawToolBarButtonFrame(this, painter, x, y, w, h, frame);
 }
 
 void VxStyle::drawPanel(QPainter *painter, int x, int y, int w, int h, const QPalette &palette,

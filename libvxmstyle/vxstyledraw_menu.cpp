@@ -34,14 +34,6 @@ bool isSeparator(const QStyleOptionMenuItem *item)
     return item->menuItemType == QStyleOptionMenuItem::Separator;
 }
 
-// The small pixmap of an item's icon at the size it was made, so nothing shrinks.
-QPixmap smallIconPixmap(const QIcon &icon, int fallbackExtent)
-{
-    const QList<QSize> sizes = icon.availableSizes();
-    const QSize size = sizes.isEmpty() ? QSize(fallbackExtent, fallbackExtent) : sizes.first();
-    return icon.pixmap(size);
-}
-
 void drawPolylineAround(QPainter *painter, const QPoint &centre, const QPolygon &shape)
 {
     painter->drawPolyline(shape.translated(centre));
@@ -74,17 +66,12 @@ int VxStyle::popupMenuItemHeight(bool, const QStyleOptionMenuItem *item,
 {
     if (isSeparator(item))
         return 2 + 1;
-    const int iconExtent = proxy()->pixelMetric(PM_SmallIconSize);
-    int h;
-    if (item->text.isEmpty() && !item->icon.isNull())
-        h = smallIconPixmap(item->icon, iconExtent).height() + 4;
-    else
-        h = fontMetrics.height() + 8;
-    if (!item->icon.isNull()) {
-        const int iconHeight = smallIconPixmap(item->icon, iconExtent).height() + 4;
-        if (iconHeight >= h)
-            h = iconHeight;
-    }
+    // The small normal pixmap, the one an enabled item draws. An action with an
+    // icon and no text is the item that shows only a pixmap.
+    const QPixmap icon = item->icon.isNull() ? QPixmap() : IconSetPixmap(&item->icon, true);
+    int h = item->text.isEmpty() && !icon.isNull() ? icon.height() + 4 : fontMetrics.height() + 8;
+    if (!icon.isNull() && icon.height() + 4 >= h)
+        h = icon.height() + 4;
     return h + 1;
 }
 

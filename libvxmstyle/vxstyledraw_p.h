@@ -72,7 +72,11 @@ inline void drawOutline(QPainter *painter, int x, int y, int w, int h, const QCo
     if (w <= 0 || h <= 0)
         return;
     painter->fillRect(x, y, w, h, fill);
+    // The fill is given, so whatever brush the painter holds stays out of it.
+    const QBrush brush = painter->brush();
+    painter->setBrush(Qt::NoBrush);
     drawOutline(painter, x, y, w, h, color);
+    painter->setBrush(brush);
 }
 
 } // namespace VxStyleDraw

@@ -16,6 +16,7 @@
 #include <QtWidgets/qradiobutton.h>
 #include <QtWidgets/qscrollbar.h>
 #include <QtWidgets/qstyleoption.h>
+#include <QtWidgets/qtabbar.h>
 #include <QtWidgets/qtoolbutton.h>
 
 #include <memory>
@@ -61,6 +62,7 @@ private slots:
     void unselectedTabGradient_data();
     void unselectedTabGradient();
     void selectedTab();
+    void currentTabLabelFits();
     void toolBarHandle_data();
     void toolBarHandle();
     void menuBarItem_data();
@@ -79,6 +81,7 @@ private slots:
     void menuItemSize_data();
     void menuItemSize();
     void menuItemHeightsInMenu();
+    void menuItemInActionFont();
     void menuItemDrawing_data();
     void menuItemDrawing();
 
@@ -95,6 +98,7 @@ private:
     const QImage &slot(int n) const { return m_style->images()->image(n); }
     QImage paint(const QSize &size, const std::function<void(QPainter &)> &draw) const;
     static QImage grabbed(QWidget &widget, const QSize &size);
+    static QRect darkPixels(const QImage &image, const QRect &area);
 
     std::unique_ptr<ThemeDir> m_theme;
     InspectableStyle *m_style = nullptr;
@@ -131,6 +135,19 @@ QImage TestStyleDraw::grabbed(QWidget &widget, const QSize &size)
     widget.ensurePolished();
     widget.resize(size);
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The bounding box of the near-black pixels (text in the themes' black) in area.
+QRect TestStyleDraw::darkPixels(const QImage &image, const QRect &area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 60)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
 }
 
 // Buttons ----------------------------------------------------------------
@@ -339,6 +356,8 @@ void TestStyleDraw::comboButton()
         option.activeSubControls = QStyle::SC_ComboBoxArrow;
     }
     const QImage image = paint(QSize(100, 24), [&](QPainter &p) {
+        // A brush left in the painter by its owner does not reach the field.
+        p.setBrush(Qt::red);
         m_style->drawComplexControl(QStyle::CC_ComboBox, &option, &p);
     });
 
@@ -506,6 +525,32 @@ void TestStyleDraw::selectedTab()
     });
     QCOMPARE(QColor(below.pixel(20, 0)), tab.palette.color(QPalette::Dark));
     QCOMPARE(QColor(below.pixel(20, 8)), tab.palette.color(QPalette::Button));
+}
+
+void TestStyleDraw::currentTabLabelFits()
+{
+    // Tabs are measured in the normal weight; the current one shows its label
+    // in bold and must still hold all of it.
+    QTabBar bar;
+    bar.setExpanding(false);
+    bar.addTab(QStringLiteral("Left"));
+    bar.addTab(QStringLiteral("Current tab"));
+    bar.addTab(QStringLiteral("Right"));
+    bar.setCurrentIndex(1);
+    const QImage image = grabbed(bar, bar.sizeHint());
+
+    QFont bold = bar.font();
+    bold.setWeight(QFont::Bold);
+    const int labelWidth = QFontMetrics(bold).horizontalAdvance(QStringLiteral("Current tab"));
+    const QRect tab = bar.tabRect(1);
+    const QRect label = darkPixels(image, tab.adjusted(-4, 0, 4, 0) & image.rect());
+    QVERIFY(label.width() >= labelWidth - 2);
+    QVERIFY2(label.left() > tab.left() + 1 && label.right() < tab.right() - 1,
+             qPrintable(QStringLiteral("label %1..%2 in tab %3..%4")
+                                .arg(label.left())
+                                .arg(label.right())
+                                .arg(tab.left())
+                                .arg(tab.right())));
 }
 
 void TestStyleDraw::toolBarHandle_data()
@@ -885,6 +930,25 @@ void TestStyleDraw::menuItemHeightsInMenu()
     const QImage image = grabbed(menu, menu.sizeHint());
     QCOMPARE(image.pixel(0, 0), entry(2).rgb());
     QCOMPARE(QColor(image.pixel(menu.width() - 2, 2)), QColor(252, 252, 249));
+}
+
+void TestStyleDraw::menuItemInActionFont()
+{
+    // An action with a font of its own is measured in it, and drawn in it.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Small"));
+    QAction *big = menu.addAction(QStringLiteral("Big"));
+    QFont font = menu.font();
+    font.setPixelSize(3 * QFontInfo(menu.font()).pixelSize());
+    big->setFont(font);
+    menu.ensurePolished();
+    const QRect item = menu.actionGeometry(big);
+    QCOMPARE(item.height(), QFontMetrics(font).height() + 9);
+
+    const QImage image = grabbed(menu, menu.sizeHint());
+    const QRect text = darkPixels(image, item.adjusted(0, 1, 0, -1));
+    QVERIFY2(text.height() > 2 * QFontMetrics(menu.font()).height(),
+             qPrintable(QString::number(text.height())));
 }
 
 void TestStyleDraw::menuItemDrawing_data()
