@@ -1,0 +1,62 @@
+#include "filelisting_p.h"
+
+#include "vxfileview.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace VxFileListing {
+
+QString folderOf(const QString &path)
+{
+    QString stripped = path;
+    while (stripped.size() > 1 && stripped.endsWith(u'/'))
+        stripped.chop(1);
+    const QFileInfo info(stripped);
+    QString folder = info.isDir() ? stripped : info.path();
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+namespace {
+
+QDir::Filters hiddenFilter(const VxFileView *view)
+{
+    return view->showHidden() ? QDir::Hidden : QDir::Filters();
+}
+
+} // namespace
+
+QFileInfoList folders(const QString &folder, const VxFileView *view, QDir::SortFlags sort)
+{
+    const QDir dir(folder, QString(), QDir::IgnoreCase, QDir::AllEntries);
+    QFileInfoList entries = dir.entryInfoList(QDir::Dirs | hiddenFilter(view), sort);
+    entries.removeIf([](const QFileInfo &info) {
+        const QString name = info.fileName();
+        return name == QLatin1String(".") || name == QLatin1String("..");
+    });
+    return entries;
+}
+
+QFileInfoList files(const QString &folder, const VxFileView *view, QDir::SortFlags sort)
+{
+    const QDir dir(folder, QString(), QDir::IgnoreCase, QDir::AllEntries);
+    const QDir::Filters filter = QDir::Files | hiddenFilter(view);
+    const QString mask = view->mask();
+    if (mask == QLatin1String("*"))
+        return dir.entryInfoList(filter, sort);
+    return dir.entryInfoList(QDir::nameFiltersFromString(mask), filter, sort);
+}
+
+QString linkText(const QString &path)
+{
+    std::error_code error;
+    const std::filesystem::path target =
+            std::filesystem::read_symlink(std::filesystem::path(QFile::encodeName(path).toStdString()), error);
+    if (error)
+        return QString();
+    return QFile::decodeName(QByteArray::fromStdString(target.string()));
+}
+
+} // namespace VxFileListing

@@ -1,0 +1,30 @@
+#ifndef VXM_FILELISTING_P_H
+#define VXM_FILELISTING_P_H
+
+//  W A R N I N G: not part of the toolkit's API; may change without notice.
+//  Shared by the two file views.
+
+#include <QtCore/qdir.h>
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qstring.h>
+
+class VxFileView;
+
+namespace VxFileListing {
+
+/*!
+    The folder that \a path lists: the path itself when it is a folder, else
+    the folder holding it; always ends in "/".
+*/
+QString folderOf(const QString &path);
+
+/*! Entries of \a folder: sub-folders without "." and "..", or files. */
+QFileInfoList folders(const QString &folder, const VxFileView *view, QDir::SortFlags sort);
+QFileInfoList files(const QString &folder, const VxFileView *view, QDir::SortFlags sort);
+
+/*! The raw text of the symbolic link \a path, or empty when it is none. */
+QString linkText(const QString &path);
+
+} // namespace VxFileListing
+
+#endif

@@ -1,0 +1,184 @@
+#include "mime.h"
+
+#include <qpe/qpeapplication.h>
+
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qdebug.h>
+#include <QtGui/qfontmetrics.h>
+#include <QtGui/qpixmap.h>
+
+namespace {
+
+enum Position {
+    Desktop,
+    Link,
+    LockOverlay,
+    Folder,
+    FolderOpen,
+    Empty,
+    Binary,
+    Document,
+    Font,
+    Html,
+    Image,
+    Info,
+    Make,
+    Pdf,
+    Sound,
+    Spreadsheet,
+    Tar,
+    Video,
+    WordProcessing,
+};
+
+const char *const pictureNames[] = {
+    "desktop", "link",  "lockoverlay", "folder3_blue", "folder_blue", "empty", "binary",
+    "document", "font", "html", "image", "info", "make", "pdf", "sound", "spreadsheet",
+    "tar", "video", "wordprocessing",
+};
+
+struct Extension
+{
+    const char *key;
+    Position position;
+};
+
+const Extension extensionTable[] = {
+    { "a", Binary },     { "so", Binary },   { "txt", Document }, { "bdf", Font },
+    { "pfa", Font },     { "qpf", Font },    { "ttf", Font },     { "html", Html },
+    { "htm", Html },     { "png", Image },   { "jpg", Image },    { "jpeg", Image },
+    { "bmp", Image },    { "tiff", Image },  { "gif", Image },    { "pdf", Pdf },
+    { "ps", Pdf },       { "mp3", Sound },   { "wav", Sound },    { "wma", Sound },
+    { "ogg", Sound },    { "xls", Spreadsheet }, { "tar", Tar },  { "gz", Tar },
+    { "bz", Tar },       { "bz2", Tar },     { "zip", Tar },      { "ipk", Tar },
+    { "avi", Video },    { "mpeg", Video },  { "mpg", Video },    { "wmv", Video },
+    { "doc", WordProcessing }, { "rtf", WordProcessing },
+};
+
+const char *const infoNames[] = {
+    "readme", "install", "version", "copying", "copyright",
+    "license", "gpl", "lgpl", "credits", "changelog",
+};
+
+constexpr int SmallSize = 16;
+constexpr int MediumSize = 24;
+constexpr int LargeSize = 32;
+
+// The part after the last dot of the name, as QFileInfo::suffix() gives it,
+// without building a QFileInfo for every entry of a folder.
+QString suffixOf(const QString &fileName)
+{
+    const int slash = fileName.lastIndexOf(u'/');
+    const int dot = fileName.lastIndexOf(u'.');
+    return dot > slash ? fileName.mid(dot + 1) : QString();
+}
+
+Mime staticMime;
+
+} // namespace
+
+static_assert(sizeof(pictureNames) / sizeof(pictureNames[0]) == WordProcessing + 1);
+static_assert(sizeof(extensionTable) / sizeof(extensionTable[0]) == 34);
+
+Mime::Mime()
+{
+    qDebug("Mime created.");
+}
+
+Mime::~Mime() = default;
+
+Mime *Mime::get()
+{
+    return &staticMime;
+}
+
+int Mime::iconSize() const
+{
+    return m_iconSize;
+}
+
+void Mime::init(const QFontMetrics &fm)
+{
+    const int height = fm.height();
+    const int size = height <= SmallSize ? SmallSize
+            : height <= MediumSize      ? MediumSize
+                                        : LargeSize;
+    if (size == m_iconSize)
+        return;
+    if (m_pattern.isNull())
+        m_pattern = QPEApplication::qpeDir() + QLatin1String("/pics/vxm/mime/%1/%2.png");
+    if (!m_icons) {
+        m_icons = std::make_unique<std::array<QPixmap, PictureCount>>();
+        qAddPostRoutine(&Mime::release);
+    }
+    m_extensions.clear();
+    m_iconSize = size;
+    for (int position = 0; position < PictureCount; ++position) {
+        QPixmap &pixmap = (*m_icons)[position];
+        // A missing or unreadable file leaves a null pixmap.
+        if (!pixmap.load(m_pattern.arg(size).arg(QLatin1String(pictureNames[position]))))
+            pixmap = QPixmap();
+    }
+    m_extensions.reserve(int(std::size(extensionTable)));
+    for (const Extension &extension : extensionTable)
+        m_extensions.insert(QLatin1String(extension.key), extension.position);
+}
+
+void Mime::release()
+{
+    // A QPixmap must not outlive the application object; the registry
+    // lives until the library is unloaded and starts again at size 0.
+    staticMime.m_icons.reset();
+    staticMime.m_extensions.clear();
+    staticMime.m_iconSize = 0;
+}
+
+QPixmap *Mime::picture(int position)
+{
+    return m_icons ? &(*m_icons)[position] : nullptr;
+}
+
+QPixmap *Mime::icon(const QString &fileName, bool executable)
+{
+    if (!m_icons)
+        return nullptr;
+    const QString extension = suffixOf(fileName).toLower();
+    if (!extension.isEmpty()) {
+        const auto it = m_extensions.constFind(extension);
+        if (it != m_extensions.constEnd())
+            return picture(*it);
+    }
+    if (fileName.startsWith(QLatin1String("lib")) || fileName.contains(QLatin1String(".so.")))
+        return picture(Binary);
+    const QString lower = fileName.toLower();
+    for (const char *name : infoNames) {
+        if (lower == QLatin1String(name))
+            return picture(Info);
+    }
+    return picture(executable ? Make : Empty);
+}
+
+QPixmap *Mime::root()
+{
+    return picture(Desktop);
+}
+
+QPixmap *Mime::link()
+{
+    return picture(Link);
+}
+
+QPixmap *Mime::lock()
+{
+    return picture(LockOverlay);
+}
+
+QPixmap *Mime::dir()
+{
+    return picture(Folder);
+}
+
+QPixmap *Mime::dirOpen()
+{
+    return picture(FolderOpen);
+}

@@ -1,0 +1,91 @@
+#include "sfilelistbox.h"
+
+#include "filelisting_p.h"
+#include "vxfileview.h"
+
+#include <QtCore/qfileinfo.h>
+
+SFileListBox::SFileListBox(VxFileView *view, QWidget *parent, const char *name)
+    : VxListBox(parent, name), m_view(view)
+{
+    setRowMode(FitToHeight);
+    setVariableWidth(true);
+    setDragEnabled(false);
+    connect(this, &VxListBox::clicked, this, &SFileListBox::itemClicked);
+}
+
+SFileListBox::~SFileListBox() = default;
+
+bool SFileListBox::setDir(const QString &path)
+{
+    clear();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    m_dir = path;
+    // Entries are named after the folder actually listed, which differs
+    // from the stored path when a file's path was set.
+    m_listed = VxFileListing::folderOf(path);
+    list();
+    return true;
+}
+
+bool SFileListBox::reload()
+{
+    return setDir(m_dir);
+}
+
+QString SFileListBox::dir() const
+{
+    return m_dir;
+}
+
+QString SFileListBox::pathOf(const VxListBoxItem *item) const
+{
+    return QFileInfo(m_listed + item->text()).absoluteFilePath();
+}
+
+QString SFileListBox::currentPath() const
+{
+    const VxListBoxItem *current = item(currentItem());
+    if (!current || !current->isSelected())
+        return QString();
+    return pathOf(current);
+}
+
+QStringList SFileListBox::selectedPaths() const
+{
+    QStringList paths;
+    for (int i = 0; i < count(); ++i) {
+        const VxListBoxItem *entry = item(i);
+        if (entry && entry->isSelected())
+            paths.append(pathOf(entry));
+    }
+    return paths;
+}
+
+void SFileListBox::itemClicked(VxListBoxItem *item)
+{
+    if (!item)
+        return;
+    const QString path = pathOf(item);
+    if (!QFileInfo(path).isDir())
+        return;
+    setDir(path);
+    Q_EMIT dirChanged(path);
+}
+
+void SFileListBox::list()
+{
+    const QString &folder = m_listed;
+    const QDir::SortFlags sort(m_view->sortMode());
+    if (m_view->showDirs()) {
+        const QFileInfoList entries = VxFileListing::folders(folder, m_view, sort);
+        for (const QFileInfo &info : entries)
+            new FileListBoxItem(this, &info);
+    }
+    if (!m_view->onlyDirs()) {
+        const QFileInfoList entries = VxFileListing::files(folder, m_view, sort);
+        for (const QFileInfo &info : entries)
+            new FileListBoxItem(this, &info);
+    }
+}
