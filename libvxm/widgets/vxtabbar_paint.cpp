@@ -89,13 +89,12 @@ QTransform tabTransform(VxTabBar::TabPosition pos, int ph, int dpos, int drawLen
 class StripPainter
 {
 public:
-    StripPainter(QWidget *bar, VxTabBarPrivate *d, int stripLength, int limit)
-        : d(d), wp(bar), sp(&d->scratch), pal(bar->palette()), pos(d->position),
-          ph(d->scratch.height()), length(stripLength), limit(limit)
+    StripPainter(QWidget *bar, VxTabBarPrivate *d, QPalette::ColorGroup group, int stripLength,
+                 int limit)
+        : d(d), wp(bar), sp(&d->scratch), pal(bar->palette()), group(group),
+          enabled(bar->isEnabled()), pos(d->position), ph(d->scratch.height()),
+          length(stripLength), limit(limit)
     {
-        group = !bar->isEnabled() ? QPalette::Disabled
-                                  : (bar->isActiveWindow() ? QPalette::Active : QPalette::Inactive);
-        enabled = bar->isEnabled();
         background = pal.color(group, QPalette::Window);
         barBackground = d->flat ? background.lighter(150) : background;
         lines = stripColours(pal, group, pos);
@@ -116,8 +115,8 @@ public:
     QPainter wp; // on the widget
     QPainter sp; // on the scratch image
     const QPalette pal;
-    QPalette::ColorGroup group;
-    bool enabled;
+    const QPalette::ColorGroup group;
+    const bool enabled;
     const VxTabBar::TabPosition pos;
     const int ph;
     const int length;
@@ -271,7 +270,7 @@ void VxTabBar::paintEvent(QPaintEvent *)
     // The strip follows the position even when it changed without a resize.
     d->setScratchHeight(rh());
     const int limit = tabLimit();
-    StripPainter strip(this, d.get(), rw(), limit);
+    StripPainter strip(this, d.get(), colorGroup(), rw(), limit);
 
     strip.leadingMargin(startPos());
 

@@ -14,6 +14,7 @@ public:
 
     void insert(QWidget *page, const QString &label, const QIcon &icon, int afterId,
                 bool followsPage);
+    void forget(int id, const QObject *page);
     int idOf(const QObject *page) const { return pageToId.value(page, -1); }
     QWidget *pageOf(int id) const { return idToPage.value(id, nullptr); }
 
@@ -135,6 +136,17 @@ void VxTabWidgetPrivate::insert(QWidget *page, const QString &label, const QIcon
     }
 }
 
+// Drops a page's tab and entries. The bar may make another page current, with
+// its signals, before the page is gone. The page is used as a key only: it may
+// be half destroyed.
+void VxTabWidgetPrivate::forget(int id, const QObject *page)
+{
+    bar->removeTab(id);
+    QWidget *const widget = idToPage.take(id);
+    pageToId.remove(page);
+    unlabeled.removeAll(widget);
+}
+
 void VxTabWidget::addPage(QWidget *page, const QString &label)
 {
     d->insert(page, label, QIcon(), d->bar->lastTab(false), false);
@@ -176,11 +188,7 @@ void VxTabWidget::removePage(QWidget *page)
     if (id == -1) {
         return;
     }
-    // The bar may make another page current, with its signals, before the page is gone.
-    d->bar->removeTab(id);
-    d->idToPage.remove(id);
-    d->pageToId.remove(page);
-    d->unlabeled.removeAll(page);
+    d->forget(id, page);
     page->removeEventFilter(this);
     d->stack->removeWidget(page);
 }
@@ -360,16 +368,12 @@ void VxTabWidget::tabRightButtonPressed(int id, const QPoint &globalPos)
 bool VxTabWidget::eventFilter(QObject *object, QEvent *event)
 {
     if (object == d->stack && event->type() == QEvent::ChildRemoved) {
-        // A page deleted or reparented away loses its tab. It may be half
-        // destroyed, so it is used as a key only until removePage is done with it.
+        // A page deleted or reparented away loses its tab; the stack's layout
+        // has let go of it already.
         const QObject *child = static_cast<QChildEvent *>(event)->child();
         const int id = d->idOf(child);
         if (id != -1) {
-            QWidget *page = d->pageOf(id);
-            d->bar->removeTab(id);
-            d->idToPage.remove(id);
-            d->pageToId.remove(child);
-            d->unlabeled.removeAll(page);
+            d->forget(id, child);
             return true;
         }
         return QWidget::eventFilter(object, event);
