@@ -359,10 +359,14 @@ void VxTabBar::drawTab(QPainter &p, const QPalette &pal, const VxTab *t)
         line(colours.start, 0, top, 0, ph - 1);
         line(colours.end, w - 1, ph - 1, w - 1, top);
         if (d->grip) {
-            const int y1 = std::min(rowOf(top + 3), rowOf(ph - 3));
-            const int y2 = std::max(rowOf(top + 3), rowOf(ph - 3));
-            qDrawShadeLine(&p, 6, y1, 6, y2, pal, false, 1, 0);
-            qDrawShadeLine(&p, 9, y1, 9, y2, pal, false, 1, 0);
+            // Mirrored as a whole, so that the ends of the shading turn with the frame;
+            // aliased lines, unlike fills, map row for row through y -> ph - 1 - y.
+            if (mirror) {
+                p.setTransform(QTransform(1, 0, 0, -1, 0, ph - 1));
+            }
+            qDrawShadeLine(&p, 6, top + 3, 6, ph - 3, pal, false, 1, 0);
+            qDrawShadeLine(&p, 9, top + 3, 9, ph - 3, pal, false, 1, 0);
+            p.resetTransform();
             x0 = 12;
         }
     }

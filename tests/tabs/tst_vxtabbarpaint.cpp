@@ -45,6 +45,8 @@ private Q_SLOTS:
     void flatSeparators_data();
     void flatSeparators();
     void focusOutlineOnlyWithFocus();
+    void gripMirroredAtBottom_data();
+    void gripMirroredAtBottom();
 
 private:
     static void positions();
@@ -275,6 +277,47 @@ void TestVxTabBarPaint::focusOutlineOnlyWithFocus()
     bar->setFocus();
     QVERIFY(bar->hasFocus());
     QCOMPARE(bar->grab().toImage().pixel(corner), rgb(pal.color(group, QPalette::Mid)));
+}
+
+void TestVxTabBarPaint::gripMirroredAtBottom_data()
+{
+    QTest::addColumn<bool>("current");
+    QTest::newRow("current tab") << true;
+    QTest::newRow("other tab") << false;
+}
+
+// At Bottom a tab's frame hangs from the top edge as the mirror image of the
+// frame at Top, and its grip lines with it: the light side of each grip covers
+// the mirrored rows.
+void TestVxTabBarPaint::gripMirroredAtBottom()
+{
+    QFETCH(bool, current);
+    QImage images[2];
+    int ph = 0;
+    QRect r;
+    for (int i = 0; i < 2; ++i) {
+        TestBar bar;
+        bar.setPalette(testPalette());
+        bar.setTabPosition(i == 0 ? VxTabBar::Top : VxTabBar::Bottom);
+        bar.setViewStyle(VxTabBar::Grip);
+        for (int t = 0; t < 4; ++t)
+            bar.addTab(QStringLiteral("Tab %1").arg(t));
+        ph = bar.sizeHint().height();
+        bar.resize(400, ph);
+        bar.show();
+        r = bar.tabRect(current ? 0 : 3); // neither neighbour of the current tab
+        images[i] = bar.grab().toImage();
+    }
+    const QRgb light = rgb(testPalette().color(QPalette::Inactive, QPalette::Light));
+    const int top = current ? 3 : 5;
+    int lightRows = 0;
+    for (int y = top + 1; y < ph - 1; ++y) {
+        for (int x : { r.x() + 5, r.x() + 8 }) {
+            QCOMPARE(images[1].pixel(x, ph - 1 - y), images[0].pixel(x, y));
+            lightRows += images[0].pixel(x, y) == light;
+        }
+    }
+    QVERIFY(lightRows > 0);
 }
 
 VXM_TEST_MAIN(TestVxTabBarPaint)
