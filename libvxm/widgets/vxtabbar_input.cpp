@@ -5,6 +5,7 @@
 #include "vxtabbar.h"
 #include "vxtabbar_p.h"
 
+#include <QtCore/qpointer.h>
 #include <QtGui/qevent.h>
 
 #include <algorithm>
@@ -178,9 +179,13 @@ void VxTabBar::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     d->repeatTimer->stop();
+    // A receiver of the drop or the close may delete the bar.
+    const QPointer<VxTabBar> alive(this);
     if (d->dragging) {
         Q_EMIT finishTabDrag(e);
-        d->settleProvisionalCurrent();
+        if (alive) {
+            d->settleProvisionalCurrent();
+        }
         return;
     }
     if (d->leftHeld) {
@@ -197,7 +202,9 @@ void VxTabBar::mouseReleaseEvent(QMouseEvent *e)
         d->closeHeld = false;
         update();
         Q_EMIT closeTab(d->currentId);
-        d->settleProvisionalCurrent();
+        if (alive) {
+            d->settleProvisionalCurrent();
+        }
         return;
     }
     if (d->find(d->pressedId)) {
