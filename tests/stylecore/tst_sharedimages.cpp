@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 // The style in other processes: each test runs child processes (this program
 // with --child) in a folder of its own, whose ftok file gives the segment a
@@ -184,6 +185,26 @@ private:
         return true;
     }
 
+    // A folder prepared for the theme whose key no segment or lock uses yet:
+    // ftok() keys keep only 16 bits of the key file's inode, so a new folder
+    // may meet the key of another test's segment or of one left behind.
+    static std::unique_ptr<QTemporaryDir> freeFolder(int theme)
+    {
+        // Taken folders stay until a free one is found, so that their inodes
+        // are not handed out again.
+        std::vector<std::unique_ptr<QTemporaryDir>> taken;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            auto folder = std::make_unique<QTemporaryDir>();
+            if (!folder->isValid() || !prepareFolder(folder->path(), theme))
+                return nullptr;
+            const key_t key = OwnKey::keyIn(folder->path());
+            if (key != -1 && shmget(key, 0, 0) < 0 && semget(key, 0, 0) < 0)
+                return folder;
+            taken.push_back(std::move(folder));
+        }
+        return nullptr;
+    }
+
     static std::unique_ptr<QProcess> start(const QString &folder, const QString &qpeDir,
                                            const QString &dieAt = QString())
     {
@@ -232,11 +253,12 @@ private:
     QList<Slot> reference(int theme)
     {
         if (!m_references.contains(theme)) {
-            QTemporaryDir folder;
-            prepareFolder(folder.path(), theme);
-            const auto child = start(folder.path(), m_pictures.path());
+            const auto folder = freeFolder(theme);
+            if (!folder)
+                return {};
+            const auto child = start(folder->path(), m_pictures.path());
             const Run run = collect(*child);
-            OwnKey::removeSegment(OwnKey::keyIn(folder.path()));
+            OwnKey::removeSegment(OwnKey::keyIn(folder->path()));
             if (run.finished && run.messages == createdMessages)
                 m_references.insert(theme, run.records);
         }
@@ -289,15 +311,17 @@ private Q_SLOTS:
 
     void init()
     {
-        m_run = std::make_unique<QTemporaryDir>();
-        QVERIFY(prepareFolder(m_run->path(), 0));
+        m_run = freeFolder(0);
+        QVERIFY(m_run);
         m_key = OwnKey::keyIn(m_run->path());
         QVERIFY(m_key != -1);
     }
 
     void cleanup()
     {
-        OwnKey::removeSegment(m_key);
+        if (m_key != -1)
+            OwnKey::removeSegment(m_key);
+        m_key = -1;
         m_run.reset();
     }
 
