@@ -110,6 +110,7 @@ private Q_SLOTS:
 
     void corpus_data();
     void corpus();
+    void filesClosedOnEveryPath();
 
     void scaleSize_data();
     void scaleSize();
@@ -717,6 +718,39 @@ void TestVxImage::corpus()
         }
     }
     QCOMPARE(image.cacheKey(), key);
+}
+
+static int openFileCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size());
+}
+
+void TestVxImage::filesClosedOnEveryPath()
+{
+    if (!QFileInfo::exists(QStringLiteral("/proc/self/fd"))) {
+        QSKIP("needs /proc/self/fd");
+    }
+    WarningCollector quiet;
+    QStringList files = { path("narrow.jpg"), path("grey.jpg"), path("cmyk.jpg"),
+                          path("two.jpg"), path("header-only.jpg"), path("folder") };
+    QDirIterator it(QStringLiteral(VXIMAGE_CORPUS_DIR), QDir::Files);
+    while (it.hasNext()) {
+        files << it.next();
+    }
+    const int before = openFileCount();
+    for (const QString &file : std::as_const(files)) {
+        int width, height;
+        VxImage::jpegInfo(file, width, height);
+        VxImage image;
+        image.loadScaledJpeg(file, 0, 0);
+        image.loadScaledJpeg(file, 8, 8);
+        // Success, a region beyond the picture, too large, scale 0.
+        image.loadJpegROI(file, -3, 2, 20, 20, 1);
+        image.loadJpegROI(file, 100000, 0, 8, 8, 1);
+        image.loadJpegROI(file, 0, 0, 1u << 16, 1u << 16, 2);
+        image.loadJpegROI(file, 0, 0, 8, 8, 0);
+        QCOMPARE(openFileCount(), before);
+    }
 }
 
 void TestVxImage::scaleSize_data()
