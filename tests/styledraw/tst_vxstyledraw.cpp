@@ -36,6 +36,21 @@ class OwnProgressBar : public QProgressBar
     Q_OBJECT
 };
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class TestStyleDraw : public QObject
 {
     Q_OBJECT
@@ -46,6 +61,7 @@ private slots:
 
     void pushButtonFrame_data();
     void pushButtonFrame();
+    void flatPushButton();
     void toolButtonFrame_data();
     void toolButtonFrame();
     void toolButtonPainter_data();
@@ -84,6 +100,7 @@ private slots:
     void menuItemInActionFont();
     void menuItemDrawing_data();
     void menuItemDrawing();
+    void menuItemPieces();
 
     void progressChunk_data();
     void progressChunk();
@@ -167,6 +184,21 @@ void TestStyleDraw::pushButtonFrame_data()
     QTest::newRow("pressed default") << true << true << false << true << 2;
     QTest::newRow("disabled") << false << false << false << false << 3;
     QTest::newRow("disabled default") << false << false << false << true << 3;
+}
+
+void TestStyleDraw::flatPushButton()
+{
+    // A flat button is its Button colour alone, whatever its state.
+    QPushButton button;
+    button.setFlat(true);
+    button.setDown(true);
+    button.setDefault(true);
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button, QColor(10, 200, 30));
+    button.setPalette(palette);
+    const QImage image = grabbed(button, QSize(60, 30));
+    for (const QPoint &point : { QPoint(0, 0), QPoint(59, 29), QPoint(30, 2), QPoint(2, 15) })
+        QCOMPARE(image.pixel(point), qRgb(10, 200, 30));
 }
 
 void TestStyleDraw::pushButtonFrame()
@@ -739,26 +771,32 @@ void TestStyleDraw::scrollBarHitTest()
 void TestStyleDraw::scrollBarDrawing_data()
 {
     QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("pressed"); // the control held down, or SC_None
+    QTest::addColumn<int>("active"); // the active control, or SC_None
+    QTest::addColumn<bool>("held"); // pressed; without it the pen only hovers
     QTest::addColumn<int>("addLineFrame");
     QTest::addColumn<int>("subLineFrame");
     QTest::addColumn<int>("pageLook");
     QTest::addColumn<int>("sliderLook");
 
-    QTest::newRow("normal") << true << int(QStyle::SC_None) << 4 << 0 << 0 << 0;
-    QTest::newRow("add line pressed")
-            << true << int(QStyle::SC_ScrollBarAddLine) << 6 << 0 << 0 << 0;
+    const int addLine = QStyle::SC_ScrollBarAddLine;
+    const int slider = QStyle::SC_ScrollBarSlider;
+    QTest::newRow("normal") << true << int(QStyle::SC_None) << false << 4 << 0 << 0 << 0;
+    QTest::newRow("add line pressed") << true << addLine << true << 6 << 0 << 0 << 0;
     QTest::newRow("sub line pressed")
-            << true << int(QStyle::SC_ScrollBarSubLine) << 4 << 2 << 0 << 0;
-    QTest::newRow("page pressed") << true << int(QStyle::SC_ScrollBarAddPage) << 4 << 0 << 1 << 0;
-    QTest::newRow("slider pressed") << true << int(QStyle::SC_ScrollBarSlider) << 4 << 0 << 0 << 1;
-    QTest::newRow("disabled") << false << int(QStyle::SC_None) << 7 << 3 << 2 << 2;
+            << true << int(QStyle::SC_ScrollBarSubLine) << true << 4 << 2 << 0 << 0;
+    QTest::newRow("page pressed")
+            << true << int(QStyle::SC_ScrollBarAddPage) << true << 4 << 0 << 1 << 0;
+    QTest::newRow("slider pressed") << true << slider << true << 4 << 0 << 0 << 1;
+    QTest::newRow("add line hovered") << true << addLine << false << 4 << 0 << 0 << 0;
+    QTest::newRow("slider hovered") << true << slider << false << 4 << 0 << 0 << 0;
+    QTest::newRow("disabled") << false << int(QStyle::SC_None) << false << 7 << 3 << 2 << 2;
 }
 
 void TestStyleDraw::scrollBarDrawing()
 {
     QFETCH(bool, enabled);
-    QFETCH(int, pressed);
+    QFETCH(int, active);
+    QFETCH(bool, held);
     QFETCH(int, addLineFrame);
     QFETCH(int, subLineFrame);
     QFETCH(int, pageLook);
@@ -767,10 +805,9 @@ void TestStyleDraw::scrollBarDrawing()
     QStyleOptionSlider option = scrollBarOption(Qt::Vertical, QSize(17, 200), 0, 100, 10, 0);
     if (!enabled)
         option.state &= ~QStyle::State_Enabled;
-    if (pressed != QStyle::SC_None) {
+    option.activeSubControls = QStyle::SubControl(active);
+    if (held)
         option.state |= QStyle::State_Sunken;
-        option.activeSubControls = QStyle::SubControl(pressed);
-    }
     const QImage image = paint(QSize(17, 200), [&](QPainter &p) {
         m_style->drawComplexControl(QStyle::CC_ScrollBar, &option, &p);
     });
@@ -1005,6 +1042,69 @@ void TestStyleDraw::menuItemDrawing()
 
 // Progress bars and group boxes ---------------------------------------------
 
+void TestStyleDraw::menuItemPieces()
+{
+    // Items 160 x 22 in a menu without icons: check column c = 24.
+    const QPalette palette = QApplication::palette();
+    const int w = 160;
+    const int h = 22;
+    auto drawItem = [&](const QStyleOptionMenuItem &item, int maxpmw, int tab, bool enabled) {
+        return paint(QSize(w, h), [&](QPainter &p) {
+            m_style->drawPopupMenuItem(&p, false, maxpmw, tab, &item, palette, false, enabled, 0, 0,
+                                       w, h);
+        });
+    };
+    QStyleOptionMenuItem item;
+    item.palette = palette;
+
+    // A separator: a line through the middle from c + 8 to the right end.
+    item.menuItemType = QStyleOptionMenuItem::Separator;
+    const QImage separator = drawItem(item, 0, 0, true);
+    const QRgb line = qRgb(197, 194, 184);
+    QCOMPARE(separator.pixel(24 + 8, h / 2), line);
+    QCOMPARE(separator.pixel(w - 1, h / 2), line);
+    QCOMPARE(separator.pixel(24 + 7, h / 2), qRgb(252, 252, 249));
+    QCOMPARE(separator.pixel(60, h / 2 - 1), qRgb(252, 252, 249));
+    QCOMPARE(QColor(separator.pixel(10, h / 2)), palette.color(QPalette::Window));
+
+    // A submenu: d = 9, the arrow around the centre of the square
+    // (w - d - 8, 7, d, d).
+    item.menuItemType = QStyleOptionMenuItem::SubMenu;
+    item.text = QStringLiteral("More");
+    const QPoint centre = QRect(w - 9 - 8, 7, 9, 9).center();
+    for (bool enabled : { true, false }) {
+        const QImage submenu = drawItem(item, 0, 0, enabled);
+        const QColor arrow = palette.color(enabled ? QPalette::ButtonText : QPalette::Mid);
+        for (const QPoint &offset : { QPoint(-1, -2), QPoint(-1, 2), QPoint(0, -1), QPoint(1, 0) })
+            QCOMPARE(QColor(submenu.pixel(centre + offset)), arrow);
+        QCOMPARE(submenu.pixel(centre + QPoint(2, 0)), qRgb(252, 252, 249));
+    }
+
+    // An accelerator starts tab + 16 from the right end; the text at c + 5.
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.text = QStringLiteral("Open\tCtrl+O");
+    const QFontMetrics fm(QApplication::font());
+    const int tab = fm.horizontalAdvance(QStringLiteral("Ctrl+O"));
+    const QImage accelerated = drawItem(item, 0, tab, true);
+    const int accelX = w - tab - 16;
+    const QRect text = darkPixels(accelerated, QRect(24, 0, accelX - 24, h));
+    const QRect accel = darkPixels(accelerated, QRect(accelX - 4, 0, w - accelX + 4, h));
+    QVERIFY(text.left() >= 24 + 5 && text.left() <= 24 + 5 + 2);
+    QVERIFY(text.right() < accelX - 4);
+    QVERIFY(accel.left() >= accelX && accel.left() <= accelX + 2);
+
+    // An icon, centred in the check column of a menu with icons (c = 24).
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    item.text = QStringLiteral("Icon");
+    item.icon = QIcon(red);
+    const QImage withIcon = drawItem(item, 20, 0, true);
+    QCOMPARE(withIcon.pixel(4, 3), qRgb(255, 0, 0));
+    QCOMPARE(withIcon.pixel(19, 18), qRgb(255, 0, 0));
+    QVERIFY(withIcon.pixel(3, 3) != qRgb(255, 0, 0));
+    QVERIFY(withIcon.pixel(20, 18) != qRgb(255, 0, 0));
+}
+
 void TestStyleDraw::progressChunk_data()
 {
     QTest::addColumn<int>("minimum");
@@ -1110,6 +1210,14 @@ void TestStyleDraw::progressBarSubclass()
     exact.setRange(0, 1000);
     exact.ensurePolished();
     QVERIFY(exact.testAttribute(Qt::WA_OpaquePaintEvent));
+    exact.resize(100, 20);
+    exact.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&exact));
+    PaintCounter paints;
+    exact.installEventFilter(&paints);
+    // A thousandth of the bar: too small a step for Qt's own repaint test.
+    exact.setValue(1);
+    QTRY_VERIFY(paints.count > 0);
 }
 
 void TestStyleDraw::groupBoxTitle_data()
