@@ -182,6 +182,11 @@ void VxTabBar::mouseReleaseEvent(QMouseEvent *e)
     // A receiver of the drop or the close may delete the bar.
     const QPointer<VxTabBar> alive(this);
     if (d->dragging) {
+        // The drop ends the gesture: a button pressed before the drag is not held any more.
+        if (d->leftHeld || d->rightHeld || d->closeHeld) {
+            d->leftHeld = d->rightHeld = d->closeHeld = false;
+            update();
+        }
         Q_EMIT finishTabDrag(e);
         if (alive) {
             d->settleProvisionalCurrent();

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void dragOut();
     void unchosenPressKeepsCurrent_data();
     void unchosenPressKeepsCurrent();
+    void ignoredDropLeavesBarAsItWas_data();
+    void ignoredDropLeavesBarAsItWas();
     void keys_data();
     void keys();
     void mnemonics();
@@ -618,6 +620,50 @@ void TestVxTabBarInput::unchosenPressKeepsCurrent()
     // A pressed tab that stays is measured as a tab that is not current again.
     if (current != 2 && bar.tab(2))
         QCOMPARE(bar.tab(2)->width, bar.fontMetrics().horizontalAdvance(QStringLiteral("Tab 2")) + 20);
+}
+
+// Whatever the press was on, a drag out of the bar whose drop nobody takes
+// leaves the bar drawn as before the press: no tab chosen, no button held.
+void TestVxTabBarInput::ignoredDropLeavesBarAsItWas_data()
+{
+    QTest::addColumn<QString>("pressOn");
+    QTest::newRow("a tab") << "tab";
+    QTest::newRow("the margin") << "margin";
+    QTest::newRow("the left arrow") << "left";
+    QTest::newRow("the right arrow") << "right";
+    QTest::newRow("the close button") << "close";
+}
+
+void TestVxTabBarInput::ignoredDropLeavesBarAsItWas()
+{
+    QFETCH(QString, pressOn);
+    TestBar bar;
+    fillScrolledBar(bar);
+    const QImage before = bar.grab().toImage();
+    const int current = bar.currentTab();
+
+    const Buttons buttons(bar.fontMetrics().height(), true);
+    const int b0 = bar.rw() - bar.buttonsWidth();
+    const int y = (bar.rh() - 11) / 2 + 2 + buttons.u;
+    QPoint at = stripPoint(bar, 1);
+    if (pressOn == QLatin1String("tab"))
+        at = tabCentre(bar, bar.firstVisible());
+    else if (pressOn == QLatin1String("left"))
+        at = QPoint(b0 + 12, y);
+    else if (pressOn == QLatin1String("right"))
+        at = QPoint(b0 + buttons.aw + 17, y);
+    else if (pressOn == QLatin1String("close"))
+        at = QPoint(b0 + 2 * buttons.aw + 22, y);
+    QSignalSpy spy(&bar, &VxTabBar::currentChanged);
+    press(&bar, at);
+    QVERIFY(bar.grab().toImage() != before); // the press shows
+    const QPoint out(20, bar.height() + 30);
+    move(&bar, out);
+    release(&bar, out);
+
+    QCOMPARE(bar.currentTab(), current);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(bar.grab().toImage(), before);
 }
 
 void TestVxTabBarInput::keys_data()
