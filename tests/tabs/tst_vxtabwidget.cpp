@@ -50,6 +50,23 @@ QPoint centreOfTab(VxTabBar *bar, int index)
     return QPoint(x + bar->tab(id)->width / 2, bar->height() / 2);
 }
 
+// A shown tab widget with a close button and two pages.
+struct TwoPages
+{
+    TwoPages()
+    {
+        tabs.setTabViewStyle(VxTabBar::Icons | VxTabBar::CloseButton);
+        tabs.addPage(first, QStringLiteral("First"));
+        tabs.addPage(second, QStringLiteral("Second"));
+        tabs.resize(220, 180);
+        tabs.show();
+        QCoreApplication::processEvents();
+    }
+    VxTabWidget tabs;
+    QWidget *first = new QWidget;
+    QWidget *second = new QWidget;
+};
+
 } // namespace
 
 class TestVxTabWidget : public QObject
@@ -368,15 +385,10 @@ void TestVxTabWidget::focusGoesToPage()
 
 void TestVxTabWidget::dragSignals()
 {
-    VxTabWidget tabs;
-    tabs.setTabViewStyle(VxTabBar::Icons | VxTabBar::CloseButton);
-    auto *first = new QWidget;
-    auto *second = new QWidget;
-    tabs.addPage(first, QStringLiteral("First"));
-    tabs.addPage(second, QStringLiteral("Second"));
-    tabs.resize(220, 180);
-    tabs.show();
-    QCoreApplication::processEvents();
+    TwoPages fixture;
+    VxTabWidget &tabs = fixture.tabs;
+    QWidget *const first = fixture.first;
+    QWidget *const second = fixture.second;
     VxTabBar *bar = tabs.tabBar();
 
     QStringList log;
@@ -433,15 +445,10 @@ void TestVxTabWidget::dragSignals()
 
 void TestVxTabWidget::closeAndRightButton()
 {
-    VxTabWidget tabs;
-    tabs.setTabViewStyle(VxTabBar::Icons | VxTabBar::CloseButton);
-    auto *first = new QWidget;
-    auto *second = new QWidget;
-    tabs.addPage(first, QStringLiteral("First"));
-    tabs.addPage(second, QStringLiteral("Second"));
-    tabs.resize(220, 180);
-    tabs.show();
-    QCoreApplication::processEvents();
+    TwoPages fixture;
+    VxTabWidget &tabs = fixture.tabs;
+    QWidget *const first = fixture.first;
+    QWidget *const second = fixture.second;
     VxTabBar *bar = tabs.tabBar();
     tabs.setCurrentPage(second);
 
