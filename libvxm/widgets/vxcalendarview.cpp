@@ -45,7 +45,6 @@ VxCalendarView::VxCalendarView(QWidget *parent, const char *name) : QFrame(paren
         widest = qMax(widest, metrics.horizontalAdvance(VxCalendar::shortDayName(day)));
     m_columnWidthHint = widest + 4;
     m_headerHeight = metrics.height() + 2;
-    m_cellWidth = width() / Columns;
 
     setDate(QDate::currentDate());
 }
@@ -89,7 +88,8 @@ void VxCalendarView::weekChanged(bool startOnMonday)
 
 int VxCalendarView::cellWidth() const
 {
-    return m_cellWidth;
+    // From the width itself: a hidden widget gets its resize event only when shown.
+    return width() / Columns;
 }
 
 int VxCalendarView::cellHeight(int row) const
@@ -120,9 +120,9 @@ int VxCalendarView::rowAt(int y) const
 int VxCalendarView::columnAt(int x) const
 {
     const QRect contents = contentsRect();
-    if (x < contents.left() || x > contents.right() || m_cellWidth <= 0)
+    if (x < contents.left() || x > contents.right() || cellWidth() <= 0)
         return -1;
-    const int column = (x - contents.left()) / m_cellWidth;
+    const int column = (x - contents.left()) / cellWidth();
     return column < Columns ? column : -1;
 }
 
@@ -152,17 +152,12 @@ void VxCalendarView::mouseReleaseEvent(QMouseEvent *event)
     Q_EMIT dateClicked(m_date);
 }
 
-void VxCalendarView::resizeEvent(QResizeEvent *event)
-{
-    QFrame::resizeEvent(event);
-    m_cellWidth = width() / Columns;
-}
-
 void VxCalendarView::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
     const QRect contents = contentsRect();
+    const int width = cellWidth();
     painter.fillRect(rect(), Background);
     drawFrame(&painter);
 
@@ -173,7 +168,7 @@ void VxCalendarView::paintEvent(QPaintEvent *event)
         const int top = contents.top() + rowTop(row);
         for (int column = 0; column < Columns; ++column) {
             painter.save();
-            painter.translate(contents.left() + column * m_cellWidth, top);
+            painter.translate(contents.left() + column * width, top);
             paintCell(&painter, row, column);
             painter.restore();
         }
@@ -182,7 +177,7 @@ void VxCalendarView::paintEvent(QPaintEvent *event)
 
 void VxCalendarView::paintCell(QPainter *painter, int row, int column)
 {
-    const int w = m_cellWidth;
+    const int w = cellWidth();
     const int h = cellHeight(row);
 
     // Columns 5 and 6 are shaded whatever the week start.

@@ -48,7 +48,6 @@ protected Q_SLOTS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
     /*! The width of every cell: the widget's width div 7. */
@@ -69,7 +68,6 @@ private:
     int m_daysInMonth = 0;
     int m_headerHeight = 0;
     int m_columnWidthHint = 0;
-    int m_cellWidth = 0;
     // The week start the month was laid out with, so header and days agree.
     bool m_onMonday = false;
 
