@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vxm/vxcalendarview.h>
 #include <vxm/vxmapplication.h>
 
 #include <vxmtest.h>
@@ -51,5 +52,33 @@ inline QDate monthStartingOn(int weekday, int days = 0)
             return month;
     }
 }
+
+// The grid as the view lays it out: cells start inside the frame, all
+// columns width div 7 wide, the header one font height plus 2 high and the
+// week rows an equal share of the rest.
+struct Grid
+{
+    explicit Grid(const VxCalendarView &view)
+        : contents(view.contentsRect()),
+          width(view.width() / 7),
+          headerHeight(view.fontMetrics().height() + 2),
+          rowHeight((view.height() - headerHeight) / 6)
+    {
+    }
+
+    QRect cell(int row, int column) const
+    {
+        const int top = row == 0 ? 0 : headerHeight + (row - 1) * rowHeight;
+        return QRect(contents.left() + column * width, contents.top() + top, width,
+                     row == 0 ? headerHeight : rowHeight);
+    }
+    // Cells of the week rows are numbered 1 to 42, row by row.
+    QRect cell(int number) const { return cell((number - 1) / 7 + 1, (number - 1) % 7); }
+
+    QRect contents;
+    int width;
+    int headerHeight;
+    int rowHeight;
+};
 
 } // namespace CalendarTest

@@ -14,34 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The grid as the view lays it out: cells start inside the frame, all
-// columns width div 7 wide, the header one font height plus 2 high and the
-// week rows an equal share of the rest.
-struct Grid
-{
-    explicit Grid(const VxCalendarView &view)
-        : contents(view.contentsRect()),
-          width(view.width() / 7),
-          headerHeight(view.fontMetrics().height() + 2),
-          rowHeight((view.height() - headerHeight) / 6)
-    {
-    }
-
-    QRect cell(int row, int column) const
-    {
-        const int top = row == 0 ? 0 : headerHeight + (row - 1) * rowHeight;
-        return QRect(contents.left() + column * width, contents.top() + top, width,
-                     row == 0 ? headerHeight : rowHeight);
-    }
-    // Cells of the week rows are numbered 1 to 42, row by row.
-    QRect cell(int number) const { return cell((number - 1) / 7 + 1, (number - 1) % 7); }
-
-    QRect contents;
-    int width;
-    int headerHeight;
-    int rowHeight;
-};
-
 // Big enough for clear text, with three pixels left below the sixth row so
 // that its bottom line is not hidden by the frame.
 void layOut(VxCalendarView &view, int width = 240)
@@ -69,6 +41,8 @@ constexpr QRgb GridLine = qRgb(0xD0, 0xD0, 0xD0);
 constexpr QRgb ChosenFill = qRgb(0x68, 0xBE, 0x68);
 
 } // namespace
+
+using CalendarTest::Grid;
 
 class TestCalendarView : public QObject
 {
