@@ -1,6 +1,10 @@
 #include "timestring.h"
 
 #include <QtCore/qdatastream.h>
+#include <QtCore/qdatetime.h>
+#include <QtCore/qlocale.h>
+
+using namespace Qt::StringLiterals;
 
 QDataStream &operator<<(QDataStream &stream, const DateFormat &format)
 {
@@ -17,4 +21,12 @@ QDataStream &operator>>(QDataStream &stream, DateFormat &format)
     if (stream.status() == QDataStream::Ok)
         format = DateFormat(separator, DateFormat::Order(shortOrder), DateFormat::Order(longOrder));
     return stream;
+}
+
+QString TimeString::timeString(const QTime &time, bool ampm, bool seconds)
+{
+    // The C locale keeps the marks "AM" and "PM" whatever the user's language.
+    const QString format = ampm ? (seconds ? u"hh:mm:ss AP"_s : u"hh:mm AP"_s)
+                                : (seconds ? u"HH:mm:ss"_s : u"HH:mm"_s);
+    return QLocale::c().toString(time, format);
 }

@@ -5,8 +5,10 @@
 
 #include <QtCore/qchar.h>
 #include <QtCore/qmetatype.h>
+#include <QtCore/qstring.h>
 
 class QDataStream;
+class QTime;
 
 // The user's date format as the platform hands it around: a separator and the
 // short and long orders, coded as the settings file stores them.
@@ -46,5 +48,18 @@ QPE_EXPORT QDataStream &operator<<(QDataStream &stream, const DateFormat &format
 QPE_EXPORT QDataStream &operator>>(QDataStream &stream, DateFormat &format);
 
 Q_DECLARE_METATYPE(DateFormat)
+
+// The platform's text for a time of day.
+class QPE_EXPORT TimeString
+{
+public:
+    /*!
+        \a time as "hh:mm" on a 24-hour clock, or as "hh:mm AM" / "hh:mm PM"
+        on a 12-hour clock when \a ampm is set, with ":ss" after the minutes
+        when \a seconds is set. The AM and PM marks are not translated. An
+        invalid time gives an empty text.
+    */
+    static QString timeString(const QTime &time, bool ampm, bool seconds);
+};
 
 #endif
