@@ -100,9 +100,12 @@ Q_SIGNALS:
     /// press was not on an enabled tab). The event is valid only during the emission.
     void startTabDrag(int id, QMouseEvent *event);
     void continueTabDrag(QMouseEvent *event);
+    /// The pressed tab is current during the emission; when no receiver makes a
+    /// tab current, the one current before the press is again, without a signal.
     void finishTabDrag(QMouseEvent *event);
     void cancelTabDrag(QMouseEvent *event);
-    /// The close button was clicked; carries the current id. The tab stays.
+    /// The close button was clicked; carries the current id. The tab stays; as
+    /// after finishTabDrag, a tab only pressed on the way is not left current.
     void closeTab(int id);
     /// The right button was released; the tab it pressed (or -1) and the global position.
     void tabRightButtonPressed(int id, const QPoint &globalPos);
