@@ -336,37 +336,8 @@ QRect VxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
     }
     case CC_ScrollBar:
         if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
-            int sliderMin;
-            int sliderMax;
-            int sliderLength;
-            int b;
-            scrollBarMetrics(bar, sliderMin, sliderMax, sliderLength, b);
-            const bool horizontal = bar->orientation == Qt::Horizontal;
-            const QRect &r = bar->rect;
-            const int length = horizontal ? r.width() : r.height();
-            const int thickness = horizontal ? r.height() : r.width();
-            const int start = qMin(scrollBarSliderStart(bar), sliderMax);
-            auto along = [&](int from, int extent) {
-                const QRect local = horizontal ? QRect(from, 0, extent, thickness)
-                                               : QRect(0, from, thickness, extent);
-                return local.translated(r.topLeft());
-            };
-            switch (subControl) {
-            case SC_ScrollBarSubLine:
-                return along(0, b);
-            case SC_ScrollBarAddLine:
-                return along(length - b, b);
-            case SC_ScrollBarSubPage:
-                return along(b, start - b);
-            case SC_ScrollBarAddPage:
-                return along(start + sliderLength, length - b - start - sliderLength);
-            case SC_ScrollBarSlider:
-                return along(start, sliderLength);
-            case SC_ScrollBarGroove:
-                return along(b, length - 2 * b);
-            default:
-                return QRect();
-            }
+            return scrollBarControlRect(this, bar, scrollBarSliderStart(bar), subControl)
+                    .translated(bar->rect.topLeft());
         }
         break;
     case CC_GroupBox:

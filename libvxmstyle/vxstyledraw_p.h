@@ -10,6 +10,9 @@
 #include <QtGui/qcolor.h>
 #include <QtGui/qimage.h>
 #include <QtGui/qpainter.h>
+#include <QtWidgets/qstyle.h>
+
+class QStyleOptionSlider;
 
 namespace VxStyleDraw {
 
@@ -31,6 +34,15 @@ constexpr QColor menuSeparator(197, 194, 184);
 constexpr int scrollButtonSize = 17;
 // Looks of the scroll-bar strips: row or column in slots 1 to 4.
 enum ScrollLook { LookNormal = 0, LookPressed = 1, LookDisabled = 2 };
+
+/*
+    The rectangle of one scroll-bar control, in the bar's own coordinates, for
+    a slider that starts at sliderStart (lowered to the slider maximum). The
+    drawing, the hit test and Qt's geometry requests all take it from here, so
+    they agree. An unknown control gives an empty rectangle.
+*/
+QRect scrollBarControlRect(const VxStyle *style, const QStyleOptionSlider *scrollBar,
+                           int sliderStart, QStyle::SubControl control);
 
 inline const QImage &slotImage(const VxStyle *style, int slot)
 {

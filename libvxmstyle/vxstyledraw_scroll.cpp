@@ -37,24 +37,40 @@ int arrowLookOffset(ScrollLook look)
     return 0;
 }
 
-struct ScrollGeometry
+} // namespace
+
+QRect VxStyleDraw::scrollBarControlRect(const VxStyle *style, const QStyleOptionSlider *scrollBar,
+                                        int sliderStart, QStyle::SubControl control)
 {
-    bool horizontal;
-    int length; // along the bar
-    int thickness; // across it
     int sliderMin;
     int sliderMax;
     int sliderLength;
-    int buttonSize;
-};
-
-// A rectangle along the bar, turned for a vertical bar.
-QRect along(const ScrollGeometry &g, int start, int length, int across)
-{
-    return g.horizontal ? QRect(start, 0, length, across) : QRect(0, start, across, length);
+    int b;
+    style->scrollBarMetrics(scrollBar, sliderMin, sliderMax, sliderLength, b);
+    const bool horizontal = scrollBar->orientation == Qt::Horizontal;
+    const int length = horizontal ? scrollBar->rect.width() : scrollBar->rect.height();
+    const int thickness = horizontal ? scrollBar->rect.height() : scrollBar->rect.width();
+    const int start = qMin(sliderStart, sliderMax);
+    auto along = [&](int from, int extent) {
+        return horizontal ? QRect(from, 0, extent, thickness) : QRect(0, from, thickness, extent);
+    };
+    switch (control) {
+    case QStyle::SC_ScrollBarAddLine:
+        return along(length - b, b);
+    case QStyle::SC_ScrollBarSubLine:
+        return along(0, b);
+    case QStyle::SC_ScrollBarAddPage:
+        return along(start + sliderLength, length - b - start - sliderLength);
+    case QStyle::SC_ScrollBarSubPage:
+        return along(b, start - b);
+    case QStyle::SC_ScrollBarSlider:
+        return along(start, sliderLength);
+    case QStyle::SC_ScrollBarGroove:
+        return along(b, length - 2 * b);
+    default:
+        return QRect();
+    }
 }
-
-} // namespace
 
 void VxStyle::scrollBarMetrics(const QStyleOptionSlider *scrollBar, int &sliderMin, int &sliderMax,
                                int &sliderLength, int &buttonDim) const
@@ -98,14 +114,15 @@ void VxStyle::drawScrollBarControls(QPainter *painter, const QStyleOptionSlider 
                                     int sliderStart, SubControls controls,
                                     SubControls activeControl) const
 {
-    ScrollGeometry g;
-    g.horizontal = scrollBar->orientation == Qt::Horizontal;
+    const bool horizontal = scrollBar->orientation == Qt::Horizontal;
     const QRect r = scrollBar->rect;
-    g.length = g.horizontal ? r.width() : r.height();
-    g.thickness = g.horizontal ? r.height() : r.width();
-    scrollBarMetrics(scrollBar, g.sliderMin, g.sliderMax, g.sliderLength, g.buttonSize);
-    if (sliderStart > g.sliderMax)
-        sliderStart = g.sliderMax;
+    const int length = horizontal ? r.width() : r.height();
+    const int thickness = horizontal ? r.height() : r.width();
+    const int b = scrollButtonSize;
+    const QPoint origin = r.topLeft();
+    auto controlRect = [&](SubControl control) {
+        return scrollBarControlRect(this, scrollBar, sliderStart, control).translated(origin);
+    };
 
     const bool enabled = scrollBar->state & State_Enabled;
     const bool pressed = scrollBar->state & State_Sunken;
@@ -115,61 +132,52 @@ void VxStyle::drawScrollBarControls(QPainter *painter, const QStyleOptionSlider 
         return pressed && (activeControl & control) ? LookPressed : LookNormal;
     };
 
-    const int b = g.buttonSize;
-    const QPoint origin = r.topLeft();
-    const QImage &arrows = slotImage(this, StyleImages::ScrollArrows);
-
     // The pictures are one button thick; a thicker bar shows the background
     // beside them rather than whatever was there before.
-    if (g.thickness > b) {
-        const QRect beside = g.horizontal ? QRect(0, b, g.length, g.thickness - b)
-                                          : QRect(b, 0, g.thickness - b, g.length);
+    if (thickness > b) {
+        const QRect beside = horizontal ? QRect(0, b, length, thickness - b)
+                                        : QRect(b, 0, thickness - b, length);
         painter->fillRect(beside.translated(origin), scrollBar->palette.brush(QPalette::Window));
     }
 
-    auto drawArrow = [&](int frame, const QRect &button) {
-        if (!arrows.isNull())
-            painter->drawImage(button.topLeft() + origin, arrows, QRect(0, frame * b, b, b));
+    const QImage &arrows = slotImage(this, StyleImages::ScrollArrows);
+    auto drawArrow = [&](SubControl control, int frame) {
+        if (!arrows.isNull()) {
+            painter->drawImage(controlRect(control).topLeft(), arrows,
+                               QRect(0, (frame + arrowLookOffset(lookOf(control))) * b, b, b));
+        }
     };
-    auto drawPage = [&](const QRect &page, ScrollLook look) {
+    auto drawPage = [&](SubControl control) {
+        const QRect page = controlRect(control);
         if (page.isEmpty())
             return;
-        if (g.horizontal) {
-            painter->drawImage(page.topLeft() + origin,
-                               slotImage(this, StyleImages::ScrollShaftHorizontal),
+        const int look = lookOf(control);
+        if (horizontal) {
+            painter->drawImage(page.topLeft(), slotImage(this, StyleImages::ScrollShaftHorizontal),
                                QRect(0, b * look, page.width(), b));
         } else {
-            painter->drawImage(page.topLeft() + origin,
-                               slotImage(this, StyleImages::ScrollShaftVertical),
+            painter->drawImage(page.topLeft(), slotImage(this, StyleImages::ScrollShaftVertical),
                                QRect(b * look, 0, b, page.height()));
         }
     };
 
-    if (controls & SC_ScrollBarAddLine) {
-        drawArrow((g.horizontal ? arrowRight : arrowDown)
-                          + arrowLookOffset(lookOf(SC_ScrollBarAddLine)),
-                  along(g, g.length - b, b, b));
-    }
-    if (controls & SC_ScrollBarSubLine) {
-        drawArrow((g.horizontal ? arrowLeft : arrowUp)
-                          + arrowLookOffset(lookOf(SC_ScrollBarSubLine)),
-                  along(g, 0, b, b));
-    }
+    if (controls & SC_ScrollBarAddLine)
+        drawArrow(SC_ScrollBarAddLine, horizontal ? arrowRight : arrowDown);
+    if (controls & SC_ScrollBarSubLine)
+        drawArrow(SC_ScrollBarSubLine, horizontal ? arrowLeft : arrowUp);
     if (controls & SC_ScrollBarSubPage)
-        drawPage(along(g, b, sliderStart - b, g.thickness), lookOf(SC_ScrollBarSubPage));
-    if (controls & SC_ScrollBarAddPage) {
-        const int start = sliderStart + g.sliderLength;
-        drawPage(along(g, start, g.length - b - start, g.thickness), lookOf(SC_ScrollBarAddPage));
-    }
+        drawPage(SC_ScrollBarSubPage);
+    if (controls & SC_ScrollBarAddPage)
+        drawPage(SC_ScrollBarAddPage);
 
-    const QRect slider = along(g, sliderStart, g.sliderLength, g.thickness);
+    const QRect slider = controlRect(SC_ScrollBarSlider);
     if ((controls & SC_ScrollBarSlider) && !slider.isEmpty()) {
         const ScrollLook look = lookOf(SC_ScrollBarSlider);
-        const int n = g.sliderLength;
+        const int n = horizontal ? slider.width() : slider.height();
         const int half = n / 2;
-        const QPoint at = slider.topLeft() + origin;
+        const QPoint at = slider.topLeft();
         // Half from each end of the strip, so that both caps always show.
-        if (g.horizontal) {
+        if (horizontal) {
             const QImage &strip = slotImage(this, StyleImages::ScrollThumbHorizontal);
             painter->drawImage(at, strip, QRect(0, b * look, half, b));
             painter->drawImage(at + QPoint(half, 0), strip,
@@ -182,10 +190,10 @@ void VxStyle::drawScrollBarControls(QPainter *painter, const QStyleOptionSlider 
         }
         if (n >= gripMinimumSlider) {
             const QImage &grip = slotImage(this,
-                                           g.horizontal ? StyleImages::ScrollThumbGripperHorizontal
-                                                        : StyleImages::ScrollThumbGripperVertical);
-            const QPoint gripAt = g.horizontal ? at + QPoint((n - gripExtent) / 2, gripInset)
-                                               : at + QPoint(gripInset, (n - gripExtent) / 2);
+                                           horizontal ? StyleImages::ScrollThumbGripperHorizontal
+                                                      : StyleImages::ScrollThumbGripperVertical);
+            const QPoint gripAt = horizontal ? at + QPoint((n - gripExtent) / 2, gripInset)
+                                             : at + QPoint(gripInset, (n - gripExtent) / 2);
             if (!grip.isNull()) {
                 painter->drawImage(
                         gripAt, grip,
