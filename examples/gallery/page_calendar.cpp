@@ -46,10 +46,8 @@ private:
         int week = 0;
         int year = 0;
         VxCalendar::weekNumber(date, week, year);
-        m_shown->setText(tr("Shown: %1, week %2 of %3")
-                                 .arg(date.toString(Qt::ISODate))
-                                 .arg(week)
-                                 .arg(year));
+        m_shown->setText(
+                tr("Shown: %1, week %2 of %3").arg(date.toString(Qt::ISODate)).arg(week).arg(year));
     }
 
     VxCalendar *m_calendar = nullptr;

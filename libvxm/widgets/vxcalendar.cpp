@@ -11,8 +11,6 @@
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qtoolbutton.h>
 
-#include <iterator>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,9 +45,9 @@ const char *const ShortMonthNames[] = {
 };
 
 const char *const DayNames[] = {
-    QT_TRANSLATE_NOOP("VxCalendar", "Monday"),   QT_TRANSLATE_NOOP("VxCalendar", "Tuesday"),
+    QT_TRANSLATE_NOOP("VxCalendar", "Monday"),    QT_TRANSLATE_NOOP("VxCalendar", "Tuesday"),
     QT_TRANSLATE_NOOP("VxCalendar", "Wednesday"), QT_TRANSLATE_NOOP("VxCalendar", "Thursday"),
-    QT_TRANSLATE_NOOP("VxCalendar", "Friday"),   QT_TRANSLATE_NOOP("VxCalendar", "Saturday"),
+    QT_TRANSLATE_NOOP("VxCalendar", "Friday"),    QT_TRANSLATE_NOOP("VxCalendar", "Saturday"),
     QT_TRANSLATE_NOOP("VxCalendar", "Sunday"),
 };
 
@@ -68,23 +66,15 @@ QString translatedName(const char *const (&names)[N], int index)
     return VxCalendar::tr(names[index]);
 }
 
-VxmApplication *application()
-{
-    Q_ASSERT_X(vxmApp, "VxCalendar", "construct a VxmApplication first");
-    return vxmApp;
-}
-
 // The settings' own defaults stand in when there is no application object.
 bool weekStartsOnMonday()
 {
-    VxmApplication *app = application();
-    return app ? app->onMonday() : false;
+    return vxmApp ? vxmApp->onMonday() : false;
 }
 
 int shortDateOrder()
 {
-    VxmApplication *app = application();
-    return app ? app->shortOrder() : DayMonthYear;
+    return vxmApp ? vxmApp->shortOrder() : DayMonthYear;
 }
 
 bool isLeapYear(int year)
@@ -110,6 +100,7 @@ public:
     void createMonthsBox();
     void createYearBox();
     QToolButton *createArrowButton(const QString &iconName);
+    void addToBar(QWidget *widget);
     void showInBoxes(const QDate &date);
 
     VxCalendar *const q;
@@ -127,6 +118,13 @@ public:
 };
 
 int VxCalendarPrivate::sign = 1;
+
+void VxCalendarPrivate::addToBar(QWidget *widget)
+{
+    dateBarLayout->addWidget(widget);
+    // A widget added to a bar already shown stays hidden until shown itself.
+    widget->show();
+}
 
 void VxCalendarPrivate::create()
 {
@@ -159,7 +157,7 @@ QToolButton *VxCalendarPrivate::createArrowButton(const QString &iconName)
     if (!sizes.isEmpty())
         button->setIconSize(sizes.first());
     button->setAutoRepeat(true);
-    dateBarLayout->addWidget(button);
+    addToBar(button);
     return button;
 }
 
@@ -170,7 +168,7 @@ void VxCalendarPrivate::createMonthsBox()
     for (int month = 0; month < 12; ++month)
         monthBox->insertItem(VxCalendar::shortMonthName(month));
     QObject::connect(monthBox, qOverload<int>(&VxComboBox::activated), q, &VxCalendar::setMonth);
-    dateBarLayout->addWidget(monthBox);
+    addToBar(monthBox);
 }
 
 void VxCalendarPrivate::createYearBox()
@@ -178,7 +176,7 @@ void VxCalendarPrivate::createYearBox()
     yearBox = new Q3SpinBox(FirstYear, LastYear, 1, dateBar);
     yearBox->setFocusPolicy(Qt::NoFocus);
     QObject::connect(yearBox, qOverload<int>(&Q3SpinBox::valueChanged), q, &VxCalendar::setYear);
-    dateBarLayout->addWidget(yearBox);
+    addToBar(yearBox);
 }
 
 void VxCalendarPrivate::showInBoxes(const QDate &date)
@@ -200,8 +198,8 @@ VxCalendar::VxCalendar(bool closeOnClick, QWidget *parent, const char *name)
         setObjectName(QString::fromUtf8(name));
     d->closeOnClick = closeOnClick;
     d->create();
-    if (VxmApplication *app = application())
-        connect(app, &VxmApplication::dateTimeSettingChanged, this, &VxCalendar::createDateBar);
+    if (vxmApp)
+        connect(vxmApp, &VxmApplication::dateTimeSettingChanged, this, &VxCalendar::createDateBar);
     setDateInternal(QDate::currentDate());
 }
 
@@ -267,7 +265,8 @@ void VxCalendar::weekNumber(const QDate &date, int &week, int &year)
     // The date's place in its week, 1 to 7 or 0 to 6 from the week's first day.
     const int weekday = monday ? date.dayOfWeek() : date.dayOfWeek() % 7;
     const int lastDayOfOldWeek = monday ? 8 - firstWeekday : 7 - firstWeekday;
-    const bool startsInOldYear = monday ? firstWeekday >= 5 : firstWeekday == 5 || firstWeekday == 6;
+    const bool startsInOldYear =
+            monday ? firstWeekday >= 5 : firstWeekday == 5 || firstWeekday == 6;
 
     if (startsInOldYear && dayOfYear <= lastDayOfOldWeek) {
         year = dateYear - 1;
@@ -350,14 +349,6 @@ void VxCalendar::createDateBar()
     connect(d->backButton, &QToolButton::clicked, this, &VxCalendar::monthBackward);
     connect(d->forwardButton, &QToolButton::clicked, this, &VxCalendar::monthForward);
 
-    // Widgets added to a shown bar stay hidden until shown themselves.
-    for (QWidget *widget : { static_cast<QWidget *>(d->backButton),
-                             static_cast<QWidget *>(d->monthBox),
-                             static_cast<QWidget *>(d->yearBox),
-                             static_cast<QWidget *>(d->forwardButton) }) {
-        if (widget)
-            widget->show();
-    }
     d->showInBoxes(date());
 }
 

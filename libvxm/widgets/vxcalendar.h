@@ -19,7 +19,8 @@ class VxCalendarPrivate;
     Every change of the shown date emits dateChanged(); a choice also emits
     both dateClicked() signals and, in close-on-click mode, closes the
     parent widget. The bar is rebuilt whenever the application's date and
-    time formats change. Construct the VxmApplication first.
+    time formats change. Construct the VxmApplication first; without one,
+    weeks start on Sunday and the bar follows the day-month-year order.
 
     The class also holds the toolkit's translated month and day names
     (context "VxCalendar"; index 0 is January or Monday) and its month, year

@@ -7,8 +7,6 @@
 #include <QtGui/qevent.h>
 #include <QtGui/qpainter.h>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr int Columns = 7;
@@ -20,10 +18,9 @@ constexpr QColor WeekendFill(240, 240, 240);
 constexpr QColor GridLine(0xD0, 0xD0, 0xD0);
 constexpr QColor ChosenFill(0x68, 0xBE, 0x68);
 
+// The settings' own default stands in when there is no application object.
 bool weekStartsOnMonday()
 {
-    Q_ASSERT_X(vxmApp, "VxCalendarView", "construct a VxmApplication first");
-    // The settings' own default when there is no application object.
     return vxmApp ? vxmApp->onMonday() : false;
 }
 

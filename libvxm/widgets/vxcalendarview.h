@@ -16,7 +16,7 @@ class QPainter;
     never lands in the first cell, so a month that starts on the first day of
     the week starts in the second week row. The grid lays itself out again
     when the platform announces a new week start. Construct the
-    VxmApplication first.
+    VxmApplication first; without one, weeks start on Sunday.
 */
 class VXM_EXPORT VxCalendarView : public QFrame
 {

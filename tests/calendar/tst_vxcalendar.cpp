@@ -91,8 +91,7 @@ protected:
 class MarkingTranslator : public QTranslator
 {
 public:
-    QString translate(const char *context, const char *sourceText, const char *,
-                      int) const override
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
     {
         if (qstrcmp(context, "VxCalendar") != 0)
             return QString();
@@ -127,9 +126,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("expected");
 
-        const char *const months[] = { "January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December" };
+        const char *const months[] = { "January",   "February", "March",    "April",
+                                       "May",       "June",     "July",     "August",
+                                       "September", "October",  "November", "December" };
         const char *const days[] = { "Monday", "Tuesday",  "Wednesday", "Thursday",
                                      "Friday", "Saturday", "Sunday" };
         for (int i = 0; i < 12; ++i) {
@@ -262,12 +261,13 @@ private Q_SLOTS:
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
             QVERIFY(!button->icon().isNull());
         }
-        QVERIFY(backButton(calendar)->icon().cacheKey() != forwardButton(calendar)->icon().cacheKey());
+        QVERIFY(backButton(calendar)->icon().cacheKey()
+                != forwardButton(calendar)->icon().cacheKey());
 
         // The arrows step months, once per click, and the boxes follow.
         SignalLog log(&calendar);
         backButton(calendar)->click();
-        QCOMPARE(log.entries, QStringList { SignalLog::changed(QDate(2024, 4, 30)) });
+        QCOMPARE(log.entries, QStringList{ SignalLog::changed(QDate(2024, 4, 30)) });
         if (months)
             QCOMPARE(months->currentItem(), 3);
         forwardButton(calendar)->click();
@@ -292,40 +292,40 @@ private Q_SLOTS:
         QTest::addColumn<int>("argument");
         QTest::addColumn<QDate>("expected");
 
-        QTest::newRow("back to a leap February") << QDate(2004, 3, 31) << Action::Back << 0
-                                                 << QDate(2004, 2, 29);
-        QTest::newRow("back to February") << QDate(2005, 3, 31) << Action::Back << 0
-                                          << QDate(2005, 2, 28);
-        QTest::newRow("forward to a leap February") << QDate(2004, 1, 31) << Action::Forward << 0
-                                                    << QDate(2004, 2, 29);
-        QTest::newRow("forward to February") << QDate(2005, 1, 31) << Action::Forward << 0
-                                             << QDate(2005, 2, 28);
-        QTest::newRow("back from January") << QDate(2024, 1, 15) << Action::Back << 0
-                                           << QDate(2023, 12, 15);
-        QTest::newRow("forward from December") << QDate(2023, 12, 15) << Action::Forward << 0
-                                               << QDate(2024, 1, 15);
-        QTest::newRow("month box to February") << QDate(2024, 1, 31) << Action::MonthBox << 1
-                                               << QDate(2024, 2, 29);
-        QTest::newRow("month box to December") << QDate(2024, 3, 31) << Action::MonthBox << 11
-                                               << QDate(2024, 12, 31);
-        QTest::newRow("month box to the same month") << QDate(2024, 3, 31) << Action::MonthBox << 2
-                                                     << QDate(2024, 3, 31);
-        QTest::newRow("year box from 29 February") << QDate(2004, 2, 29) << Action::YearBox << 2005
-                                                   << QDate(2005, 2, 28);
+        QTest::newRow("back to a leap February")
+                << QDate(2004, 3, 31) << Action::Back << 0 << QDate(2004, 2, 29);
+        QTest::newRow("back to February")
+                << QDate(2005, 3, 31) << Action::Back << 0 << QDate(2005, 2, 28);
+        QTest::newRow("forward to a leap February")
+                << QDate(2004, 1, 31) << Action::Forward << 0 << QDate(2004, 2, 29);
+        QTest::newRow("forward to February")
+                << QDate(2005, 1, 31) << Action::Forward << 0 << QDate(2005, 2, 28);
+        QTest::newRow("back from January")
+                << QDate(2024, 1, 15) << Action::Back << 0 << QDate(2023, 12, 15);
+        QTest::newRow("forward from December")
+                << QDate(2023, 12, 15) << Action::Forward << 0 << QDate(2024, 1, 15);
+        QTest::newRow("month box to February")
+                << QDate(2024, 1, 31) << Action::MonthBox << 1 << QDate(2024, 2, 29);
+        QTest::newRow("month box to December")
+                << QDate(2024, 3, 31) << Action::MonthBox << 11 << QDate(2024, 12, 31);
+        QTest::newRow("month box to the same month")
+                << QDate(2024, 3, 31) << Action::MonthBox << 2 << QDate(2024, 3, 31);
+        QTest::newRow("year box from 29 February")
+                << QDate(2004, 2, 29) << Action::YearBox << 2005 << QDate(2005, 2, 28);
         QTest::newRow("year box up from 29 February")
                 << QDate(2004, 2, 29) << Action::YearUp << 0 << QDate(2005, 2, 28);
-        QTest::newRow("year box down") << QDate(2024, 7, 4) << Action::YearDown << 0
-                                       << QDate(2023, 7, 4);
+        QTest::newRow("year box down")
+                << QDate(2024, 7, 4) << Action::YearDown << 0 << QDate(2023, 7, 4);
         // The year box's range bounds navigation too: from 14 September 1752,
         // the old date class's first day, to the end of 8000.
-        QTest::newRow("back before the first day") << QDate(1752, 9, 20) << Action::Back << 0
-                                                   << QDate(1752, 9, 14);
-        QTest::newRow("forward after the last day") << QDate(8000, 12, 15) << Action::Forward << 0
-                                                    << QDate(8000, 12, 31);
-        QTest::newRow("year box to 1752 in March") << QDate(2000, 3, 10) << Action::YearBox << 1752
-                                                   << QDate(1752, 9, 14);
-        QTest::newRow("year box to 8000") << QDate(2000, 3, 10) << Action::YearBox << 8000
-                                          << QDate(8000, 3, 10);
+        QTest::newRow("back before the first day")
+                << QDate(1752, 9, 20) << Action::Back << 0 << QDate(1752, 9, 14);
+        QTest::newRow("forward after the last day")
+                << QDate(8000, 12, 15) << Action::Forward << 0 << QDate(8000, 12, 31);
+        QTest::newRow("year box to 1752 in March")
+                << QDate(2000, 3, 10) << Action::YearBox << 1752 << QDate(1752, 9, 14);
+        QTest::newRow("year box to 8000")
+                << QDate(2000, 3, 10) << Action::YearBox << 8000 << QDate(8000, 3, 10);
     }
 
     void navigation()
@@ -361,7 +361,7 @@ private Q_SLOTS:
             years->stepDown();
             break;
         }
-        QCOMPARE(log.entries, QStringList { SignalLog::changed(expected) });
+        QCOMPARE(log.entries, QStringList{ SignalLog::changed(expected) });
         QCOMPARE(calendar.date(), expected);
         QCOMPARE(months->currentItem(), expected.month() - 1);
         QCOMPARE(years->value(), expected.year());
@@ -380,10 +380,9 @@ private Q_SLOTS:
         QTest::newRow("Right") << start << int(Qt::Key_Right) << QString() << QDate(2024, 4, 1);
         QTest::newRow("Up") << start << int(Qt::Key_Up) << QString() << QDate(2024, 3, 24);
         QTest::newRow("Down") << start << int(Qt::Key_Down) << QString() << QDate(2024, 4, 7);
-        QTest::newRow("Page Up") << start << int(Qt::Key_PageUp) << QString()
-                                 << QDate(2024, 2, 29);
-        QTest::newRow("Page Down") << start << int(Qt::Key_PageDown) << QString()
-                                   << QDate(2024, 4, 30);
+        QTest::newRow("Page Up") << start << int(Qt::Key_PageUp) << QString() << QDate(2024, 2, 29);
+        QTest::newRow("Page Down")
+                << start << int(Qt::Key_PageDown) << QString() << QDate(2024, 4, 30);
         QTest::newRow("Home") << start << int(Qt::Key_Home) << QString() << QDate::currentDate();
         QTest::newRow("5") << start << int(Qt::Key_5) << u"5"_s << QDate(2024, 4, 5);
         QTest::newRow("9") << start << int(Qt::Key_9) << u"9"_s << QDate(2024, 4, 9);
@@ -391,10 +390,10 @@ private Q_SLOTS:
         QTest::newRow("+") << start << int(Qt::Key_Plus) << u"+"_s << none;
         QTest::newRow("letter") << start << int(Qt::Key_A) << u"a"_s << none;
         QTest::newRow("F1") << start << int(Qt::Key_F1) << QString() << none;
-        QTest::newRow("Left on the first day") << QDate(1752, 9, 14) << int(Qt::Key_Left)
-                                               << QString() << QDate(1752, 9, 14);
-        QTest::newRow("Down near the last day") << QDate(8000, 12, 28) << int(Qt::Key_Down)
-                                                << QString() << QDate(8000, 12, 31);
+        QTest::newRow("Left on the first day")
+                << QDate(1752, 9, 14) << int(Qt::Key_Left) << QString() << QDate(1752, 9, 14);
+        QTest::newRow("Down near the last day")
+                << QDate(8000, 12, 28) << int(Qt::Key_Down) << QString() << QDate(8000, 12, 31);
     }
 
     // Keys move the shown date without choosing it; none reaches the parent.
@@ -413,7 +412,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(calendar, &press);
 
         QCOMPARE(log.entries,
-                 expected.isValid() ? QStringList { SignalLog::changed(expected) } : QStringList());
+                 expected.isValid() ? QStringList{ SignalLog::changed(expected) } : QStringList());
         QCOMPARE(calendar->date(), expected.isValid() ? expected : start);
         QCOMPARE(parent.keys, 0);
     }
@@ -529,7 +528,7 @@ private Q_SLOTS:
         QCOMPARE(log.entries, QStringList());
 
         calendar.setToday();
-        QCOMPARE(log.entries, QStringList { SignalLog::changed(QDate::currentDate()) });
+        QCOMPARE(log.entries, QStringList{ SignalLog::changed(QDate::currentDate()) });
     }
 
     void arithmetic_data()
@@ -539,17 +538,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("years");
         QTest::addColumn<QDate>("expected");
 
-        QTest::newRow("31 Jan + 1 month, leap") << QDate(2004, 1, 31) << 1 << 0
-                                                << QDate(2004, 2, 29);
+        QTest::newRow("31 Jan + 1 month, leap")
+                << QDate(2004, 1, 31) << 1 << 0 << QDate(2004, 2, 29);
         QTest::newRow("31 Jan + 1 month") << QDate(2005, 1, 31) << 1 << 0 << QDate(2005, 2, 28);
         QTest::newRow("31 Mar - 1 month") << QDate(2004, 3, 31) << -1 << 0 << QDate(2004, 2, 29);
         QTest::newRow("over a year end") << QDate(2023, 11, 30) << 3 << 0 << QDate(2024, 2, 29);
-        QTest::newRow("back over two year ends") << QDate(2024, 2, 15) << -14 << 0
-                                                 << QDate(2022, 12, 15);
+        QTest::newRow("back over two year ends")
+                << QDate(2024, 2, 15) << -14 << 0 << QDate(2022, 12, 15);
         QTest::newRow("29 Feb + 1 year") << QDate(2004, 2, 29) << 0 << 1 << QDate(2005, 2, 28);
         QTest::newRow("29 Feb - 4 years") << QDate(2004, 2, 29) << 0 << -4 << QDate(2000, 2, 29);
-        QTest::newRow("29 Feb + 100 years") << QDate(2000, 2, 29) << 0 << 100
-                                            << QDate(2100, 2, 28);
+        QTest::newRow("29 Feb + 100 years") << QDate(2000, 2, 29) << 0 << 100 << QDate(2100, 2, 28);
     }
 
     void arithmetic()
@@ -574,8 +572,7 @@ private Q_SLOTS:
         QTest::newRow("Mon: 1 Jan 2010") << true << QDate(2010, 1, 1) << 53 << 2009;
         QTest::newRow("Mon: 1 Jan 2011") << true << QDate(2011, 1, 1) << 52 << 2010;
         QTest::newRow("Mon: 4 Jan 2010") << true << QDate(2010, 1, 4) << 1 << 2010;
-        QTest::newRow("Mon: 1 Jan 2005, old year leap") << true << QDate(2005, 1, 1) << 53
-                                                        << 2004;
+        QTest::newRow("Mon: 1 Jan 2005, old year leap") << true << QDate(2005, 1, 1) << 53 << 2004;
         QTest::newRow("Mon: 1 Jan 2017") << true << QDate(2017, 1, 1) << 52 << 2016;
         QTest::newRow("Mon: 31 Dec 2020") << true << QDate(2020, 12, 31) << 53 << 2020;
         QTest::newRow("Sun: 1 Jan 2010") << false << QDate(2010, 1, 1) << 53 << 2009;

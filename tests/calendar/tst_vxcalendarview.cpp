@@ -237,8 +237,8 @@ private Q_SLOTS:
 
         const QDate today = QDate::currentDate();
         const QDate otherDay = today.day() == 1 ? today.addDays(1) : today.addDays(-1);
-        QTest::newRow("chosen") << QDate(2024, 6, 12) << QDate(2024, 6, 12)
-                                << QColor(ChosenFill) << QColor(Qt::white) << true;
+        QTest::newRow("chosen") << QDate(2024, 6, 12) << QDate(2024, 6, 12) << QColor(ChosenFill)
+                                << QColor(Qt::white) << true;
         QTest::newRow("chosen weekend") << QDate(2024, 6, 15) << QDate(2024, 6, 15)
                                         << QColor(ChosenFill) << QColor(Qt::white) << true;
         QTest::newRow("plain") << QDate(2024, 6, 12) << QDate(2024, 6, 13) << QColor()
