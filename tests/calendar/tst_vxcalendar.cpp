@@ -10,6 +10,7 @@
 
 #include <QtCore/qtranslator.h>
 #include <QtWidgets/qlayout.h>
+#include <QtWidgets/qlineedit.h>
 #include <QtWidgets/qmenu.h>
 #include <QtWidgets/qtoolbutton.h>
 #include <QtWidgets/qwidgetaction.h>
@@ -255,6 +256,8 @@ private Q_SLOTS:
             QCOMPARE(years->minValue(), 1752);
             QCOMPARE(years->maxValue(), 8000);
             QCOMPARE(years->focusPolicy(), Qt::NoFocus);
+            // Its editor cannot take the keys away from the calendar either.
+            QCOMPARE(years->findChild<QLineEdit *>()->focusPolicy(), Qt::NoFocus);
         }
         for (QToolButton *button : { backButton(calendar), forwardButton(calendar) }) {
             QVERIFY(button->autoRepeat());
