@@ -326,7 +326,7 @@ QRect VxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex 
         case SC_ComboBoxFrame:
             return r;
         case SC_ComboBoxArrow:
-            return QRect(r.x() + r.width() - 19, r.y() + 2, 17, r.height() - 4);
+            return comboArrowRect(r.x(), r.y(), r.width(), r.height());
         case SC_ComboBoxEditField:
             return comboButtonRect(r.x(), r.y(), r.width(), r.height());
         default:

@@ -192,7 +192,7 @@ void VxStyle::drawComboButton(QPainter *painter, int x, int y, int w, int h,
     drawOutline(painter, x, y, w, h, themeColor(this, FrameColor, palette),
                 palette.color(QPalette::Base));
 
-    const QRect button(QPoint(x + w - 19, y + 2), QPoint(x + w - 3, y + h - 3));
+    const QRect button = comboArrowRect(x, y, w, h);
     int frame = 0;
     if (!enabled)
         frame = comboDisabled;

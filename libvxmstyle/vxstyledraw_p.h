@@ -44,6 +44,12 @@ enum ScrollLook { LookNormal = 0, LookPressed = 1, LookDisabled = 2 };
 QRect scrollBarControlRect(const VxStyle *style, const QStyleOptionSlider *scrollBar,
                            int sliderStart, QStyle::SubControl control);
 
+// The combo box's button: 17 wide at the right, two pixels in from the outline.
+inline QRect comboArrowRect(int x, int y, int w, int h)
+{
+    return QRect(QPoint(x + w - 19, y + 2), QPoint(x + w - 3, y + h - 3));
+}
+
 inline const QImage &slotImage(const VxStyle *style, int slot)
 {
     static const QImage none;
