@@ -5,6 +5,7 @@
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdebug.h>
 #include <QtGui/qfontmetrics.h>
+#include <QtGui/qimage.h>
 #include <QtGui/qpixmap.h>
 
 namespace {
@@ -114,10 +115,10 @@ void Mime::init(const QFontMetrics &fm)
     m_extensions.clear();
     m_iconSize = size;
     for (int position = 0; position < PictureCount; ++position) {
-        QPixmap &pixmap = (*m_icons)[position];
-        // A missing or unreadable file leaves a null pixmap.
-        if (!pixmap.load(m_pattern.arg(size).arg(QLatin1String(pictureNames[position]))))
-            pixmap = QPixmap();
+        // Read the file itself, not QPixmap's cache of it; a missing or
+        // unreadable file gives a null pixmap.
+        const QImage image(m_pattern.arg(size).arg(QLatin1String(pictureNames[position])));
+        (*m_icons)[position] = QPixmap::fromImage(image);
     }
     m_extensions.reserve(int(std::size(extensionTable)));
     for (const Extension &extension : extensionTable)

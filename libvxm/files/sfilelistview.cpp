@@ -214,7 +214,7 @@ void SFileListView::listResults()
         if (entry.isSymLink()) {
             const QString target = VxFileListing::linkText(entry.filePath());
             // A relative link points from the folder that holds it.
-            found = QFileInfo(QDir(entry.path()).filePath(target));
+            found = QFileInfo(QDir::cleanPath(QDir(entry.path()).filePath(target)));
         } else if (!entry.isFile() && !entry.isDir()) {
             continue; // devices, sockets and pipes are no search results
         }
