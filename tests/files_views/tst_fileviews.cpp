@@ -88,6 +88,8 @@ class TestFileViews : public QObject
 private Q_SLOTS:
     void initTestCase();
 
+    void listingOptionsAtStart_data();
+    void listingOptionsAtStart();
     void listingOrder_data();
     void listingOrder();
     void refusedPaths_data();
@@ -179,6 +181,27 @@ void TestFileViews::initTestCase()
                              order + QLatin1String("/d.png")),
                      results + QLatin1String("/3")));
     QVERIFY(makeLink(order + QLatin1String("/a"), results + QLatin1String("/4")));
+}
+
+void TestFileViews::listingOptionsAtStart_data()
+{
+    QTest::addColumn<bool>("onlyDirs");
+    QTest::newRow("files and folders") << false;
+    QTest::newRow("folders only") << true;
+}
+
+void TestFileViews::listingOptionsAtStart()
+{
+    QFETCH(bool, onlyDirs);
+    VxFileView fileView(onlyDirs, nullptr, "files");
+    QCOMPARE(fileView.objectName(), QStringLiteral("files"));
+    QCOMPARE(fileView.onlyDirs(), onlyDirs);
+    QCOMPARE(fileView.mask(), QStringLiteral("*"));
+    QCOMPARE(fileView.sortMode(), 0);
+    QVERIFY(fileView.showDirs());
+    QVERIFY(fileView.showHidden());
+    // The registry is ready for the views once a file view exists.
+    QCOMPARE(Mime::get()->iconSize(), 16);
 }
 
 void TestFileViews::apply(VxFileView &fileView, const Options &options)
