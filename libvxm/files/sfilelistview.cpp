@@ -123,8 +123,11 @@ QString SFileListView::dir() const
 
 QString SFileListView::pathOf(const VxListViewItem *item) const
 {
-    if (m_results)
-        return item->text(PathColumn) + u'/' + item->text(NameColumn);
+    if (m_results) {
+        // A found file in "/" has the folder "/" and needs no second one.
+        const QString folder = item->text(PathColumn);
+        return (folder.endsWith(u'/') ? folder : folder + u'/') + item->text(NameColumn);
+    }
     return m_listed + item->text(NameColumn);
 }
 

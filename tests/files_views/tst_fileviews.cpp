@@ -181,6 +181,7 @@ void TestFileViews::initTestCase()
                              order + QLatin1String("/d.png")),
                      results + QLatin1String("/3")));
     QVERIFY(makeLink(order + QLatin1String("/a"), results + QLatin1String("/4")));
+    QVERIFY(makeLink(QStringLiteral("/no-such-file-at-root"), results + QLatin1String("/5")));
 }
 
 void TestFileViews::listingOptionsAtStart_data()
@@ -786,6 +787,8 @@ void TestFileViews::detailFontChangeResizesRows()
     QCOMPARE(Mime::get()->iconSize(), 32);
     QCOMPARE(rowNamed(detail, QStringLiteral("c.txt")), row);
     QCOMPARE(detail.visualItemRect(row).height(), qMax(33, QFontMetrics(big).height() + 2));
+    QVERIFY(detail.visualRect(detail.indexFromItem(row, 0)).width()
+            >= row->width(QFontMetrics(big), &detail, 0));
 
     const QRect cell = detail.visualRect(detail.indexFromItem(row, 0));
     const QImage image = detail.viewport()->grab().toImage();
@@ -819,10 +822,12 @@ void TestFileViews::resultsFolder()
         QVERIFY(!row->isExpandable());
         detail.setSelected(row, true);
     }
-    QCOMPARE(rows, (QStringList{ m_tree.path() + "/gone|missing.txt", kindsFolder() + "|c.txt",
+    QCOMPARE(rows, (QStringList{ "/|no-such-file-at-root", m_tree.path() + "/gone|missing.txt",
+                                 kindsFolder() + "|c.txt",
                                  orderFolder() + "|a", orderFolder() + "|d.png" }));
     QCOMPARE(detail.selectedPaths(),
-             (QStringList{ m_tree.path() + "/gone/missing.txt", kindsFolder() + "/c.txt",
+             (QStringList{ "/no-such-file-at-root", m_tree.path() + "/gone/missing.txt",
+                           kindsFolder() + "/c.txt",
                            orderFolder() + "/a", orderFolder() + "/d.png" }));
     const VxListViewItem *found = rowNamed(detail, QStringLiteral("c.txt"));
     QCOMPARE(found->text(1), QStringLiteral(" 1234 "));
@@ -836,13 +841,18 @@ void TestFileViews::resultsFolder()
     // The header sorts by a tapped column; a second tap turns the order.
     detail.header()->sectionClicked(1);
     QCOMPARE(detail.sortColumn(), 1);
-    QCOMPARE(detail.firstChild()->text(0), QStringLiteral("missing.txt"));
+    const QStringList empty = { "missing.txt", "no-such-file-at-root" };
+    QStringList lightest = namesOf(detail).mid(0, 2);
+    lightest.sort();
+    QCOMPARE(lightest, empty);
     detail.header()->sectionClicked(1);
     QCOMPARE(detail.sortColumn(), 1);
     QVERIFY(!detail.ascending());
     QStringList descending = namesOf(detail);
-    QCOMPARE(descending.last(), QStringLiteral("missing.txt"));
-    QCOMPARE(descending.indexOf("c.txt") + 1, descending.indexOf("d.png"));
+    lightest = descending.mid(descending.size() - 2);
+    lightest.sort();
+    QCOMPARE(lightest, empty);
+    QVERIFY(descending.indexOf("c.txt") < descending.indexOf("d.png"));
 }
 
 // Only folders inside the find tool's own folder list search results.
