@@ -4,6 +4,7 @@
 #define VXM_STDWIDGETS_P_H
 
 #include <QtGui/qicon.h>
+#include <QtGui/qpalette.h>
 #include <QtGui/qpixmap.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qstyle.h>
@@ -28,6 +29,14 @@ inline QPixmap smallPixmap(const QIcon &icon, QIcon::Mode mode)
         size = QSize(extent, extent);
     }
     return icon.pixmap(size, mode);
+}
+
+// The colour group a cell paints in, from its style option's state.
+inline QPalette::ColorGroup colorGroupFor(QStyle::State state)
+{
+    if (!(state & QStyle::State_Enabled))
+        return QPalette::Disabled;
+    return (state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
 }
 
 // Whether a style is the toolkit's own, which is known by its object name.

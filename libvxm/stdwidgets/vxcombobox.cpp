@@ -43,6 +43,8 @@ public:
     void setArrowPressed(bool pressed);
     void popDownListBox();
     void currentChanged();
+    void itemChanged(int index);
+    void warnOutOfRange(const char *method, int index) const;
     bool checkIndex(const char *method, int index) const;
     bool checkInsertIndex(const char *method, int *index) const;
     void removeExcess();
@@ -131,13 +133,28 @@ void VxComboBoxPrivate::currentChanged()
     q->update();
 }
 
+void VxComboBoxPrivate::warnOutOfRange(const char *method, int index) const
+{
+    const QByteArray name = q->objectName().toLatin1();
+    qWarning("QComboBox::%s: (%s) Index %i out of range", method,
+             name.isEmpty() ? "<no name>" : name.constData(), index);
+}
+
+// An item was inserted or replaced at index: the current one shows it.
+void VxComboBoxPrivate::itemChanged(int index)
+{
+    if (index != current)
+        return;
+    if (lineEdit)
+        lineEdit->setText(q->text(current));
+    currentChanged();
+}
+
 bool VxComboBoxPrivate::checkIndex(const char *method, int index) const
 {
     if (index >= 0 && index < q->count())
         return true;
-    const QByteArray name = q->objectName().toLatin1();
-    qWarning("QComboBox::%s: (%s) Index %i out of range", method,
-             name.isEmpty() ? "<no name>" : name.constData(), index);
+    warnOutOfRange(method, index);
     return false;
 }
 
@@ -145,9 +162,7 @@ bool VxComboBoxPrivate::checkInsertIndex(const char *method, int *index) const
 {
     const int count = q->count();
     if (*index > count) {
-        const QByteArray name = q->objectName().toLatin1();
-        qWarning("QComboBox::%s: (%s) Index %i out of range", method,
-                 name.isEmpty() ? "<no name>" : name.constData(), *index);
+        warnOutOfRange(method, *index);
         return false;
     }
     if (count >= maxCount)
@@ -176,6 +191,13 @@ void VxComboBoxPrivate::completeNow()
         const QString candidate = q->text(i);
         if (candidate.length() >= typed.length()
             && candidate.left(typed.length()).compare(typed, Qt::CaseInsensitive) == 0) {
+            // A completion the validator refuses is not offered.
+            if (const QValidator *validator = lineEdit->validator()) {
+                QString text = candidate;
+                int position = int(typed.length());
+                if (validator->validate(text, position) == QValidator::Invalid)
+                    return;
+            }
             // The rest of the item's text stays selected, so typing on replaces it.
             lineEdit->setText(candidate);
             lineEdit->setSelection(candidate.length(), typed.length() - candidate.length());
@@ -238,11 +260,7 @@ void VxComboBox::insertItem(const QString &text, int index)
     if (!d->checkInsertIndex("insertItem", &index))
         return;
     d->list->insertItem(text, index);
-    if (index == d->current) {
-        if (d->lineEdit)
-            d->lineEdit->setText(this->text(d->current));
-        d->currentChanged();
-    }
+    d->itemChanged(index);
 }
 
 void VxComboBox::insertItem(const QPixmap &pixmap, int index)
@@ -255,11 +273,7 @@ void VxComboBox::insertItem(const QPixmap &pixmap, const QString &text, int inde
     if (!d->checkInsertIndex("insertItem", &index))
         return;
     d->list->insertItem(pixmap, text, index);
-    if (index == d->current) {
-        if (d->lineEdit)
-            d->lineEdit->setText(this->text(d->current));
-        d->currentChanged();
-    }
+    d->itemChanged(index);
 }
 
 void VxComboBox::removeItem(int index)
@@ -283,11 +297,7 @@ void VxComboBox::changeItem(const QString &text, int index)
     if (!d->checkIndex("changeItem", index))
         return;
     d->list->changeItem(new VxListBoxText(text), index);
-    if (index == d->current) {
-        if (d->lineEdit)
-            d->lineEdit->setText(text);
-        d->currentChanged();
-    }
+    d->itemChanged(index);
 }
 
 void VxComboBox::changeItem(const QPixmap &pixmap, int index)
@@ -300,11 +310,7 @@ void VxComboBox::changeItem(const QPixmap &pixmap, const QString &text, int inde
     if (!d->checkIndex("changeItem", index))
         return;
     d->list->changeItem(new VxListBoxPixmap(pixmap, text), index);
-    if (index == d->current) {
-        if (d->lineEdit)
-            d->lineEdit->setText(text);
-        d->currentChanged();
-    }
+    d->itemChanged(index);
 }
 
 int VxComboBox::currentItem() const
@@ -826,13 +832,14 @@ void VxComboBox::keyPressEvent(QKeyEvent *event)
     }
     const int c = d->current;
     switch (key) {
+    // Up and Down go round from one end to the other.
     case Qt::Key_Up:
-        if (c > 0)
-            setCurrentItem(c - 1);
+        if (count())
+            setCurrentItem(c > 0 ? c - 1 : count() - 1);
         break;
     case Qt::Key_Down:
-        if (c + 1 < count())
-            setCurrentItem(c + 1);
+        if (count())
+            setCurrentItem(c + 1 < count() ? c + 1 : 0);
         break;
     case Qt::Key_Home:
         if (d->lineEdit) { // the line edit's own

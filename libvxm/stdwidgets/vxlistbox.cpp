@@ -1,6 +1,7 @@
 #include "vxlistbox.h"
 
 #include "listboxgrid_p.h"
+#include "stdwidgets_p.h"
 
 #include <QtGui/qevent.h>
 #include <QtGui/qpainter.h>
@@ -21,13 +22,6 @@ constexpr int HintPositions = 10;
 constexpr int HintMaximum = 170;
 constexpr int HintMinimum = 40;
 constexpr int MinimumHintMinimum = 10;
-
-QPalette::ColorGroup colorGroupFor(QStyle::State state)
-{
-    if (!(state & QStyle::State_Enabled))
-        return QPalette::Disabled;
-    return (state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-}
 
 GridMode toGridMode(VxListBox::LayoutMode mode)
 {
@@ -138,7 +132,7 @@ public:
         if (!item)
             return;
         QPalette palette = option.palette;
-        palette.setCurrentColorGroup(colorGroupFor(option.state));
+        palette.setCurrentColorGroup(VxStdWidgets::colorGroupFor(option.state));
         const QRect rect = option.rect;
         const bool several = m_box->d->grid.columns() > 1;
         int focusWidth = rect.width();

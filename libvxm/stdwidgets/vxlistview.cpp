@@ -1,5 +1,7 @@
 #include "vxlistview.h"
 
+#include "stdwidgets_p.h"
+
 #include <QtGui/qevent.h>
 #include <QtGui/qpainter.h>
 #include <QtWidgets/qabstractitemdelegate.h>
@@ -12,13 +14,6 @@ namespace {
 constexpr int PixmapRole = Qt::UserRole + 0x100;
 constexpr int MinimumTreeStep = 20;
 constexpr int CheckBoxSize = 16;
-
-QPalette::ColorGroup colorGroupFor(QStyle::State state)
-{
-    if (!(state & QStyle::State_Enabled))
-        return QPalette::Disabled;
-    return (state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-}
 
 QPalette::ColorGroup colorGroupFor(const QWidget *widget)
 {
@@ -58,7 +53,7 @@ public:
             return;
         item->ensureSetUp();
         QPalette palette = option.palette;
-        palette.setCurrentColorGroup(colorGroupFor(option.state));
+        palette.setCurrentColorGroup(VxStdWidgets::colorGroupFor(option.state));
         const int column = index.column();
         painter->save();
         painter->setClipRect(option.rect, Qt::IntersectClip);

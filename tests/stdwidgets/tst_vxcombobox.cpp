@@ -11,6 +11,8 @@
 #include <vxmtest.h>
 
 #include <QtCore/qpointer.h>
+#include <QtCore/qregularexpression.h>
+#include <QtGui/qvalidator.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qlineedit.h>
 #include <QtWidgets/qscrollbar.h>
@@ -400,9 +402,9 @@ void TestVxComboBox::keyboard_data()
     QTest::addColumn<bool>("opens");
 
     QTest::newRow("down") << 1 << "Down" << 2 << false;
-    QTest::newRow("down at the end") << 3 << "Down" << 3 << false;
+    QTest::newRow("down at the end goes round") << 3 << "Down" << 0 << false;
     QTest::newRow("up") << 2 << "Up" << 1 << false;
-    QTest::newRow("up at the top") << 0 << "Up" << 0 << false;
+    QTest::newRow("up at the top goes round") << 0 << "Up" << 3 << false;
     QTest::newRow("home") << 2 << "Home" << 0 << false;
     QTest::newRow("end") << 1 << "End" << 3 << false;
     QTest::newRow("F4 opens") << 1 << "F4" << 1 << true;
@@ -527,26 +529,35 @@ void TestVxComboBox::autoCompletion_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("backspace");
+    QTest::addColumn<QString>("validator"); // a pattern, or none when empty
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("first match ignoring case") << "ba" << false << "Banana" << "nana";
-    QTest::newRow("whole item") << "bar" << false << "bar" << "";
-    QTest::newRow("no match") << "q" << false << "q" << "";
-    QTest::newRow("deleting does not complete") << "bar" << true << "ba" << "";
+    QTest::newRow("first match ignoring case") << "ba" << false << "" << "Banana" << "nana";
+    QTest::newRow("whole item") << "bar" << false << "" << "bar" << "";
+    QTest::newRow("no match") << "q" << false << "" << "q" << "";
+    QTest::newRow("deleting does not complete") << "bar" << true << "" << "ba" << "";
+    QTest::newRow("validator accepts the match") << "ba" << false << "[A-Za-z]*" << "Banana"
+                                                 << "nana";
+    QTest::newRow("validator refuses the first match") << "ba" << false << "[a-z]*" << "ba"
+                                                       << "";
 }
 
 void TestVxComboBox::autoCompletion()
 {
     QFETCH(QString, typed);
     QFETCH(bool, backspace);
+    QFETCH(QString, validator);
     QFETCH(QString, text);
     QFETCH(QString, selected);
 
+    const QRegularExpressionValidator pattern{ QRegularExpression(validator) }; // outlives the box
     ComboFixture fixture(QRect(0, 0, 100, 24), true);
     VxComboBox *combo = fixture.combo;
     combo->insertStringList({ "apple", "Banana", "bar" });
     combo->setAutoCompletion(true);
+    if (!validator.isEmpty())
+        combo->setValidator(&pattern);
     QVERIFY(fixture.show());
     combo->lineEdit()->clear();
     QSignalSpy textChanged(combo, &VxComboBox::textChanged);
