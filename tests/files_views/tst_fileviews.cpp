@@ -167,6 +167,7 @@ void TestFileViews::initTestCase()
     QVERIFY(writeFile(kinds + QLatin1String("/run.sh"), 30,
                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                               | QFile::ExeGroup));
+    QVERIFY(writeFile(kinds + QLatin1String("/locked.txt"), 5, QFile::WriteOwner));
     QVERIFY(makeLink(QStringLiteral("c.txt"), kinds + QLatin1String("/link-to-c")));
     QVERIFY(makeLink(kinds + QLatin1String("/run.sh"), kinds + QLatin1String("/abs-link")));
     QVERIFY(makeLink(QStringLiteral("sub"), kinds + QLatin1String("/dirlink")));
@@ -473,6 +474,8 @@ void TestFileViews::listBoxOverlays_data()
     QTest::newRow("link to a file") << kindsFolder() + "/link-to-c" << "empty" << true << false;
     QTest::newRow("link to a folder") << kindsFolder() + "/dirlink" << "folder3_blue" << true
                                       << false;
+    QTest::newRow("file nobody may read") << kindsFolder() + "/locked.txt" << "document" << false
+                                          << (geteuid() != 0);
     QTest::newRow("link that cannot be read")
             << resultsFolderPath() + "/2" << "empty" << true << true;
 }
@@ -539,8 +542,13 @@ void TestFileViews::detailCells_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("cells");
 
-    const QString owner = QStringLiteral("  %1  ").arg(QString::fromLocal8Bit(getpwuid(geteuid())->pw_name));
-    const QString group = QStringLiteral("  %1  ").arg(QString::fromLocal8Bit(getgrgid(getegid())->gr_name));
+    // Names as the system's user and group databases give them.
+    const passwd *user = getpwuid(geteuid());
+    const ::group *userGroup = getgrgid(getegid());
+    const QString owner = QStringLiteral("  %1  ").arg(
+            user ? QString::fromLocal8Bit(user->pw_name) : QString());
+    const QString group = QStringLiteral("  %1  ").arg(
+            userGroup ? QString::fromLocal8Bit(userGroup->gr_name) : QString());
     const QString date = QLatin1String(" ")
             + QFileInfo(kindsFolder() + "/run.sh").lastModified().date().toString(Qt::ISODate)
             + QLatin1String(" ");
@@ -707,6 +715,9 @@ void TestFileViews::detailOverlays_data()
                                       << false;
     QTest::newRow("found file gone") << resultsFolderPath() << "missing.txt" << "document"
                                      << false << true;
+    // The superuser may read anything.
+    QTest::newRow("file nobody may read") << kindsFolder() << "locked.txt" << "document" << false
+                                          << (geteuid() != 0);
 }
 
 void TestFileViews::detailOverlays()
