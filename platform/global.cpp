@@ -24,9 +24,12 @@ bool Global::execute(const QString &command, const QString &document)
         return false;
     QString program = arguments.takeFirst();
     if (program.contains(u'/')) {
+        // Started from the home folder: a relative path must keep meaning
+        // the program checked here.
         const QFileInfo info(program);
         if (!info.isFile() || !info.isExecutable())
             return false;
+        program = info.absoluteFilePath();
     } else {
         const QString name = program;
         program = QStandardPaths::findExecutable(name,

@@ -131,6 +131,9 @@ void TestGlobal::execute_data()
             << "calc ; onpath" << QString() << bin + "calc" << QStringList{ ";", "onpath" };
     QTest::newRow("absolute program") << path + "onpath" << "doc" << path + "onpath"
                                       << QStringList{ "doc" };
+    QTest::newRow("relative program")
+            << QDir::current().relativeFilePath(path + "onpath") << QString() << path + "onpath"
+            << QStringList{};
     QTest::newRow("unknown program") << "nosuchprogram -f " << "doc" << "" << QStringList{};
     QTest::newRow("program is a document") << path + "notexecutable" << QString() << ""
                                            << QStringList{};
