@@ -73,6 +73,19 @@ bool writeFile(const QString &path, int size, QFile::Permissions permissions = {
     return permissions ? file.setPermissions(permissions) : true;
 }
 
+// The first column of \a band, from \a from on, holding a dark pixel
+// (black text on the white base), or -1.
+int firstDarkColumn(const QImage &image, const QRect &band, int from)
+{
+    for (int x = from; x <= band.right() && x < image.width(); ++x) {
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            if (image.pixelColor(x, y).lightness() < 100)
+                return x;
+        }
+    }
+    return -1;
+}
+
 bool makeLink(const QString &target, const QString &link)
 {
     return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData())
@@ -511,8 +524,12 @@ void TestFileViews::listBoxOverlays()
     QCOMPARE(MimeFixture::pictureOf(image.pixelColor(topRight)), picture);
     QCOMPARE(image.pixelColor(bottomLeft) == MimeFixture::linkColour(), link);
     QCOMPARE(image.pixelColor(bottomRight) == MimeFixture::lockColour(), locked);
-    // The picture's own left column is at x = 1 of the cell.
+    // The picture's own left column is at x = 1 of the cell; the name
+    // starts 3 pixels after the picture's width.
     QVERIFY(MimeFixture::pictureOf(image.pixelColor(cell.topLeft() + QPoint(0, icon / 2))).isEmpty());
+    const int text = firstDarkColumn(image, cell, cell.left() + icon + 1);
+    QVERIFY(text >= cell.left() + icon + 3);
+    QVERIFY(text <= cell.left() + icon + 3 + QFontMetrics(list.font()).averageCharWidth());
 }
 
 void TestFileViews::detailColumns()
@@ -748,6 +765,10 @@ void TestFileViews::detailOverlays()
     QCOMPARE(image.pixelColor(pictureAt + QPoint(1, icon - 2)) == MimeFixture::linkColour(), link);
     QCOMPARE(image.pixelColor(pictureAt + QPoint(icon - 2, icon - 2)) == MimeFixture::lockColour(),
              locked);
+    // The name starts 4 pixels after the picture's width.
+    const int text = firstDarkColumn(image, cell, cell.left() + icon + 1);
+    QVERIFY(text >= cell.left() + icon + 4);
+    QVERIFY(text <= cell.left() + icon + 4 + QFontMetrics(detail.font()).averageCharWidth());
 }
 
 void TestFileViews::detailHighlightAcrossColumns()
