@@ -62,6 +62,8 @@ private Q_SLOTS:
     void sizeHintCache();
     void penSequences_data();
     void penSequences();
+    void emptyComboStaysClosed_data();
+    void emptyComboStaysClosed();
     void placement_data();
     void placement();
     void nineItemsShowSeven();
@@ -271,6 +273,44 @@ void TestVxComboBox::penSequences()
     if (list->isVisible())
         QTest::keyClick(list, Qt::Key_Escape);
     combo->setStyle(nullptr);
+}
+
+void TestVxComboBox::emptyComboStaysClosed_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("input"); // "press", or a key
+
+    for (bool editable : { false, true }) {
+        const char *kind = editable ? "editable" : "read-only";
+        QTest::addRow("%s: press", kind) << editable << "press";
+        for (const char *key : { "Up", "Down", "Home", "End", "F4", "Alt+Down", "Space" })
+            QTest::addRow("%s: %s", kind, key) << editable << key;
+    }
+}
+
+void TestVxComboBox::emptyComboStaysClosed()
+{
+    QFETCH(bool, editable);
+    QFETCH(QString, input);
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    ComboFixture fixture(QRect(0, 0, 100, 24), editable);
+    QVERIFY(fixture.show());
+    VxComboBox *combo = fixture.combo;
+    QSignalSpy activated(combo, qOverload<int>(&VxComboBox::activated));
+    QSignalSpy highlighted(combo, qOverload<int>(&VxComboBox::highlighted));
+    QWidget *target = editable ? static_cast<QWidget *>(combo->lineEdit()) : combo;
+    if (input == QLatin1String("press")) {
+        QTest::mousePress(combo, Qt::LeftButton, {}, combo->rect().center());
+        QTest::mouseRelease(combo, Qt::LeftButton, {}, combo->rect().center());
+    } else {
+        const QKeyCombination combination = QKeySequence(input)[0];
+        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+    }
+    QVERIFY(!combo->listBox()->isVisible());
+    QCOMPARE(combo->currentItem(), 0);
+    QCOMPARE(activated.size(), 0);
+    QCOMPARE(highlighted.size(), 0);
 }
 
 void TestVxComboBox::placement_data()
