@@ -117,7 +117,8 @@ void Mime::init(const QFontMetrics &fm)
     for (int position = 0; position < PictureCount; ++position) {
         // Read the file itself, not QPixmap's cache of it; a missing or
         // unreadable file gives a null pixmap.
-        const QImage image(m_pattern.arg(size).arg(QLatin1String(pictureNames[position])));
+        const QImage image(m_pattern.arg(QString::number(size),
+                                         QLatin1String(pictureNames[position])));
         (*m_icons)[position] = QPixmap::fromImage(image);
     }
     m_extensions.reserve(int(std::size(extensionTable)));
