@@ -69,7 +69,7 @@ void TestGlobal::initTestCase()
     m_path = m_dir.path() + QLatin1String("/path");
     QVERIFY(QDir().mkpath(m_platformBin));
     QVERIFY(QDir().mkpath(m_path));
-    for (const char *name : { "textedit", "calc", "both", "my prog" })
+    for (const char *name : { "textedit", "calc", "both", "my prog", "it's \"q\"; x" })
         QVERIFY(writeProgram(m_platformBin + u'/' + QLatin1String(name)));
     for (const char *name : { "onpath", "both" })
         QVERIFY(writeProgram(m_path + u'/' + QLatin1String(name)));
@@ -127,6 +127,9 @@ void TestGlobal::execute_data()
                                            << QStringList{};
     QTest::newRow("quoted program name") << "\"my prog\" -x" << "doc" << bin + "my prog"
                                          << QStringList{ "-x", "doc" };
+    // Quotes inside a quoted name are written three times.
+    QTest::newRow("quoted name with quotes and a semicolon")
+            << "\"it's \"\"\"q\"\"\"; x\"" << QString() << bin + "it's \"q\"; x" << QStringList{};
     QTest::newRow("semicolon is no command separator")
             << "calc ; onpath" << QString() << bin + "calc" << QStringList{ ";", "onpath" };
     QTest::newRow("absolute program") << path + "onpath" << "doc" << path + "onpath"
