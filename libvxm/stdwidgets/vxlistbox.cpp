@@ -583,8 +583,7 @@ void VxListBox::triggerUpdate(bool doLayout)
 
 void VxListBox::doItemsLayout()
 {
-    const ListBoxGrid &grid = d->layOut();
-    Q_UNUSED(grid);
+    d->layOut();
     // Qt's own placement, which the grid then overrides, must not reach
     // further than the grid: fill columns first where rows are fixed by height.
     const QListView::Flow flow = d->rowModeWins ? QListView::TopToBottom : QListView::LeftToRight;
