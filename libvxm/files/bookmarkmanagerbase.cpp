@@ -1,0 +1,57 @@
+#include "bookmarkmanagerbase.h"
+#include "ui_bookmarkmanagerbase.h"
+
+#include <vxm/vxlistview.h>
+#include <vxm/vxpushbutton.h>
+
+BookmarkManagerBase::BookmarkManagerBase(QWidget *parent, const char *name, bool modal,
+                                         Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_ui(std::make_unique<Ui::BookmarkManagerBase>())
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    setModal(modal);
+    m_ui->setupUi(this);
+    list = m_ui->list;
+    btnUp = m_ui->btnUp;
+    btnDown = m_ui->btnDown;
+    btnRemove = m_ui->btnRemove;
+    btnGo = m_ui->btnGo;
+    gridLayout = m_ui->gridLayout;
+
+    list->addColumn(tr("Column 1"), -1);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    connect(btnUp, &QPushButton::clicked, this, &BookmarkManagerBase::doUp);
+    connect(btnDown, &QPushButton::clicked, this, &BookmarkManagerBase::doDown);
+    connect(btnGo, &QPushButton::clicked, this, &BookmarkManagerBase::doGo);
+    connect(btnRemove, &QPushButton::clicked, this, &BookmarkManagerBase::doRemove);
+    connect(list, &VxListView::currentChanged, this, &BookmarkManagerBase::currentChanged);
+}
+
+BookmarkManagerBase::~BookmarkManagerBase() = default;
+
+void BookmarkManagerBase::doDown()
+{
+    qWarning("BookmarkManagerBase::doDown(): Not implemented yet!");
+}
+
+void BookmarkManagerBase::doGo()
+{
+    qWarning("BookmarkManagerBase::doGo(): Not implemented yet!");
+}
+
+void BookmarkManagerBase::doRemove()
+{
+    qWarning("BookmarkManagerBase::doRemove(): Not implemented yet!");
+}
+
+void BookmarkManagerBase::doUp()
+{
+    qWarning("BookmarkManagerBase::doUp(): Not implemented yet!");
+}
+
+void BookmarkManagerBase::currentChanged(VxListViewItem *)
+{
+    qWarning("BookmarkManagerBase::currentChanged(QListViewItem *): Not implemented yet!");
+}

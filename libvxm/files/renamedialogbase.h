@@ -1,0 +1,50 @@
+#ifndef VXM_RENAMEDIALOGBASE_H
+#define VXM_RENAMEDIALOGBASE_H
+
+#include <vxm/vxm_export.h>
+
+#include <QtWidgets/qdialog.h>
+
+#include <memory>
+
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class VxPushButton;
+namespace Ui {
+class RenameDialogBase;
+}
+
+/*!
+    The rename dialog's form: a picture, the old name (disabled) above the
+    new one, a line and Cancel and OK. OK and Return in the new name accept,
+    Cancel rejects. RenameDialog completes it.
+*/
+class VXM_EXPORT RenameDialogBase : public QDialog
+{
+    Q_OBJECT
+public:
+    /*! Builds the form; without \a name it is named "RenameDialogBase". */
+    explicit RenameDialogBase(QWidget *parent = nullptr, const char *name = nullptr,
+                              bool modal = false, Qt::WindowFlags flags = {});
+    ~RenameDialogBase() override;
+
+    QLabel *icon = nullptr;
+    QLineEdit *fname = nullptr;
+    QLineEdit *fname1 = nullptr;
+    QFrame *Line9 = nullptr;
+    VxPushButton *btnCancel = nullptr;
+    VxPushButton *btnOk = nullptr;
+
+protected:
+    QGridLayout *gridLayout = nullptr;
+    QHBoxLayout *buttonLayout = nullptr;
+
+private:
+    std::unique_ptr<Ui::RenameDialogBase> const m_ui;
+    Q_DISABLE_COPY_MOVE(RenameDialogBase)
+};
+
+#endif
