@@ -1,0 +1,198 @@
+#include "categoryedit.h"
+
+#include <qpe/categories.h>
+#include <vxm/categoryselect.h>
+#include <vxm/vxlistview.h>
+
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qhash.h>
+#include <QtCore/qpointer.h>
+#include <QtWidgets/qcheckbox.h>
+#include <QtWidgets/qlineedit.h>
+
+#include <algorithm>
+
+class CategoryEditPrivate
+{
+public:
+    ~CategoryEditPrivate()
+    {
+        // The store sits with the editor's parent but goes with the editor.
+        delete store.data();
+    }
+
+    QPointer<Categories> store;
+    VxListViewItem *editItem = nullptr;
+    QString appName;
+    QString visibleName;
+    // The label the store knows each row's category by. It differs from the
+    // row's text while a typed name is refused (empty, or another
+    // category's), so that the next keystroke still reaches the category.
+    QHash<const QTreeWidgetItem *, QString> storeLabels;
+};
+
+CategoryEdit::CategoryEdit(QWidget *parent, const char *name) : CategoryEditBase(parent, name)
+{
+    lvView->setMinimumHeight(1);
+}
+
+CategoryEdit::CategoryEdit(const QList<int> &categoryIds, const QString &appName,
+                           const QString &visibleName, QWidget *parent, const char *name)
+    : CategoryEdit(parent, name)
+{
+    setCategories(categoryIds, appName, visibleName);
+}
+
+CategoryEdit::~CategoryEdit() = default;
+
+QString CategoryEdit::applicationColumnText(bool global) const
+{
+    if (global)
+        return tr("All");
+    return QCoreApplication::translate("CategoryEdit", d->visibleName.toUtf8().constData());
+}
+
+void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &appName,
+                                 const QString &visibleName)
+{
+    if (!d) {
+        d = std::make_unique<CategoryEditPrivate>();
+        QWidget *const owner = parentWidget();
+        d->store = new Categories(owner ? static_cast<QObject *>(owner) : this);
+        d->store->load(categoryFileName());
+    }
+    d->appName = appName;
+    d->visibleName = visibleName;
+
+    const QStringList labels = d->store->labels(appName, true, Categories::NoExtra);
+    const QList<int> ids = d->store->ids(appName, labels);
+
+    lvView->clear();
+    d->editItem = nullptr;
+    d->storeLabels.clear();
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString &label = labels.at(i);
+        auto *item = new VxCheckListItem(lvView, label);
+        item->setText(1, applicationColumnText(d->store->isGlobal(label)));
+        item->setOn(i < ids.size() && categoryIds.contains(ids.at(i)));
+        d->storeLabels.insert(item, label);
+    }
+    lvView->setSorting(0, true);
+    lvView->sort();
+
+    // Making a row current selects it alone, as a tap does.
+    if (VxListViewItem *first = lvView->firstChild())
+        lvView->setCurrentItem(first);
+    else
+        txtCat->setEnabled(false);
+}
+
+QList<int> CategoryEdit::newCategories()
+{
+    QList<int> result;
+    if (!d)
+        return result;
+    d->store->save(categoryFileName());
+    for (VxListViewItem *item = lvView->firstChild(); item; item = item->nextSibling()) {
+        auto *check = static_cast<VxCheckListItem *>(item);
+        if (check->isOn())
+            result.append(d->store->id(d->appName, d->storeLabels.value(item)));
+    }
+    return result;
+}
+
+void CategoryEdit::accept()
+{
+    if (d)
+        d->store->save(categoryFileName());
+}
+
+void CategoryEdit::kludge()
+{
+    lvView->setMaximumHeight(130);
+}
+
+void CategoryEdit::slotSetGlobal(bool on)
+{
+    if (!d || !d->editItem)
+        return;
+    d->editItem->setText(1, applicationColumnText(on));
+    d->store->setGlobal(d->appName, d->storeLabels.value(d->editItem), on);
+}
+
+void CategoryEdit::slotAdd()
+{
+    if (!d)
+        return;
+    const bool global = chkGlobal->isChecked();
+    QString label;
+    // Goes on until a name is free; the store has only so many categories.
+    for (int attempt = 0;; ++attempt) {
+        label = tr("New Category");
+        if (attempt > 0)
+            label += QLatin1Char(' ') + QString::number(attempt + 1);
+        const int id = global ? d->store->addGlobalCategory(label)
+                              : d->store->addCategory(d->appName, label);
+        if (id != 0)
+            break;
+    }
+    auto *item = new VxCheckListItem(lvView, label);
+    item->setText(1, applicationColumnText(global));
+    d->storeLabels.insert(item, label);
+
+    lvView->setCurrentItem(item);
+    txtCat->selectAll();
+    txtCat->setFocus();
+}
+
+void CategoryEdit::slotRemove()
+{
+    if (!d)
+        return;
+    d->editItem = lvView->selectedItem();
+    if (d->editItem) {
+        VxListViewItem *const next = d->editItem->nextSibling();
+        d->store->removeCategory(d->appName, d->storeLabels.take(d->editItem), true);
+        VxListViewItem *const doomed = d->editItem;
+        d->editItem = nullptr;
+        {
+            // Qt moves the selection to a neighbour while the row goes; the
+            // editor selects only the row that followed, if there was one.
+            const QSignalBlocker blocker(lvView);
+            delete doomed;
+            lvView->clearSelection();
+        }
+        if (next)
+            lvView->setCurrentItem(next);
+    }
+    if (lvView->topLevelItemCount() == 0) {
+        txtCat->clear();
+        txtCat->setEnabled(false);
+    }
+}
+
+void CategoryEdit::slotSetText(VxListViewItem *item)
+{
+    if (!d)
+        return;
+    d->editItem = item;
+    if (!item)
+        return;
+    txtCat->setText(item->text(0));
+    txtCat->setEnabled(true);
+    chkGlobal->setChecked(item->text(1) == tr("All"));
+}
+
+void CategoryEdit::slotTextChanged(const QString &text)
+{
+    if (!d || !d->editItem)
+        return;
+    const QString stored = d->storeLabels.value(d->editItem);
+    // The store knows whether the category is global, also when a move was refused.
+    const bool renamed = d->store->isGlobal(stored)
+            ? d->store->renameGlobalCategory(stored, text)
+            : d->store->renameCategory(d->appName, stored, text);
+    if (renamed)
+        d->storeLabels.insert(d->editItem, text);
+    d->editItem->setText(0, text);
+}

@@ -1,0 +1,61 @@
+#include "categoryeditbase.h"
+#include "ui_categoryeditbase.h"
+
+#include <vxm/vxlistview.h>
+
+CategoryEditBase::CategoryEditBase(QWidget *parent, const char *name, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_ui(std::make_unique<Ui::CategoryEditBase>())
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    m_ui->setupUi(this);
+    lvView = m_ui->lvView;
+    txtCat = m_ui->txtCat;
+    cmdAdd = m_ui->cmdAdd;
+    cmdDel = m_ui->cmdDel;
+    chkGlobal = m_ui->chkGlobal;
+    vboxLayout = m_ui->vboxLayout;
+    hboxLayout = m_ui->hboxLayout;
+    // The designer needs layout names; the form's layouts have none.
+    vboxLayout->setObjectName(QString());
+    hboxLayout->setObjectName(QString());
+
+    lvView->addColumn(tr("Categories"));
+    lvView->addColumn(tr("Application"));
+    auto *placeholder = new VxListViewItem(lvView);
+    placeholder->setText(0, tr("Categories Go Here"));
+
+    connect(lvView, qOverload<VxListViewItem *>(&VxListView::selectionChanged), this,
+            &CategoryEditBase::slotSetText);
+    connect(cmdAdd, &QToolButton::clicked, this, &CategoryEditBase::slotAdd);
+    connect(cmdDel, &QToolButton::clicked, this, &CategoryEditBase::slotRemove);
+    connect(txtCat, &QLineEdit::textChanged, this, &CategoryEditBase::slotTextChanged);
+    connect(chkGlobal, &QCheckBox::toggled, this, &CategoryEditBase::slotSetGlobal);
+}
+
+CategoryEditBase::~CategoryEditBase() = default;
+
+void CategoryEditBase::slotSetGlobal(bool)
+{
+    qWarning("CategoryEditBase::slotSetGlobal( bool ): Not implemented yet!");
+}
+
+void CategoryEditBase::slotAdd()
+{
+    qWarning("CategoryEditBase::slotAdd(): Not implemented yet!");
+}
+
+void CategoryEditBase::slotRemove()
+{
+    qWarning("CategoryEditBase::slotRemove(): Not implemented yet!");
+}
+
+void CategoryEditBase::slotSetText(VxListViewItem *)
+{
+    qWarning("CategoryEditBase::slotSetText( QListViewItem* ): Not implemented yet!");
+}
+
+void CategoryEditBase::slotTextChanged(const QString &)
+{
+    qWarning("CategoryEditBase::slotTextChanged(const QString &): Not implemented yet!");
+}

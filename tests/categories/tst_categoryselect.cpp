@@ -1,0 +1,540 @@
+#include "categoryfixture.h"
+
+#include <vxm/categorycombo.h>
+#include <vxm/categoryedit.h>
+#include <vxm/categoryselect.h>
+#include <vxm/categorywidget.h>
+#include <vxm/vxlistview.h>
+#include <vxm/vxpushbutton.h>
+
+#include <vxmtest.h>
+
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qprocess.h>
+#include <QtCore/qtimer.h>
+#include <QtTest/qsignalspy.h>
+#include <QtWidgets/qdialog.h>
+#include <QtWidgets/qlayout.h>
+#include <QtWidgets/qtoolbutton.h>
+#include <QtWidgets/qmessagebox.h>
+
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString todo = u"Todo"_s;
+
+QStringList entries(const CategoryCombo &combo)
+{
+    QStringList result;
+    for (int i = 0; i < combo.count(); ++i)
+        result.append(combo.text(i));
+    return result;
+}
+
+VxPushButton *editButton(CategorySelect &select)
+{
+    return select.findChild<VxPushButton *>();
+}
+
+CategoryCombo *comboOf(CategorySelect &select)
+{
+    return select.findChild<CategoryCombo *>();
+}
+
+// What the first modal window looked like while it was open.
+struct ModalSeen
+{
+    bool seen = false;
+    QString className;
+    QString title;
+    QString text;
+    bool lockExisted = false;
+};
+
+// Handles the first modal window that opens with \a act (which must close
+// it); stops looking when the returned object goes.
+std::unique_ptr<QTimer> watchModal(ModalSeen *seen, std::function<void(QWidget *)> act)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(10);
+    QTimer *const t = timer.get();
+    QObject::connect(t, &QTimer::timeout, t, [=] {
+        QWidget *const modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        t->stop();
+        seen->seen = true;
+        seen->className = QString::fromLatin1(modal->metaObject()->className());
+        seen->title = modal->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            seen->text = box->text();
+        seen->lockExisted = QFileInfo::exists(categoryLockFileName());
+        act(modal);
+    });
+    timer->start();
+    return timer;
+}
+
+void closeModal(QWidget *modal)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(modal))
+        box->accept();
+    else if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+}
+
+// The other process of the lock cases: a second application that opens the
+// category editor and keeps it open until a file named "release" appears
+// in HOME.
+int runEditor(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    CategorySelect select({}, todo);
+    QTimer poll;
+    bool editing = false;
+    bool refused = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *const modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            refused = true;
+            box->accept();
+            return;
+        }
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (!dialog)
+            return;
+        if (!editing) {
+            std::printf("editing\n");
+            std::fflush(stdout);
+            editing = true;
+        }
+        if (QFileInfo::exists(VxmTest::homeDir() + u"/release"_s))
+            dialog->reject();
+    });
+    poll.start(10);
+    QTimer::singleShot(0, &app, [&] {
+        editButton(select)->click();
+        std::printf(refused ? "refused\n" : editing ? "released\n" : "nothing\n");
+        std::fflush(stdout);
+        app.quit();
+    });
+    return app.exec();
+}
+
+bool waitForLine(QProcess &process, const QByteArray &line)
+{
+    while (process.waitForReadyRead(10000)) {
+        while (process.canReadLine()) {
+            if (process.readLine().trimmed() == line)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestCategorySelect : public QObject
+{
+    Q_OBJECT
+
+private:
+    bool startEditor(QProcess &editor)
+    {
+        QFile::remove(VxmTest::homeDir() + u"/release"_s);
+        editor.setProgram(QCoreApplication::applicationFilePath());
+        editor.setArguments({ u"--edit"_s });
+        editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        editor.start();
+        return editor.waitForStarted(10000) && waitForLine(editor, "editing");
+    }
+
+    static void releaseEditor(QProcess &editor)
+    {
+        QFile release(VxmTest::homeDir() + u"/release"_s);
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.close();
+        QVERIFY(waitForLine(editor, "released"));
+        QVERIFY(editor.waitForFinished(10000));
+        QFile::remove(release.fileName());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QFile::remove(categoryLockFileName());
+        writeCategoryFixture();
+    }
+
+    void fileNames()
+    {
+        const QString home = VxmTest::homeDir();
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        QCOMPARE(categoryFileName(), home + u"/Settings/Categories.xml"_s);
+        const QFileInfo settings(home + u"/Settings"_s);
+        QVERIFY(settings.isDir());
+        QCOMPARE(settings.permissions() & 0x7077,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(categoryLockFileName(), home + u"/.cateditting"_s);
+
+        const QByteArray saved = qgetenv("HOME");
+        qunsetenv("HOME");
+        QCOMPARE(categoryLockFileName(), u"/.cateditting"_s);
+        qputenv("HOME", saved);
+    }
+
+    void comboFill_data()
+    {
+        QTest::addColumn<QString>("file"); // "fixture", "missing" or "malformed"
+        QTest::addColumn<QList<int>>("record");
+        QTest::addColumn<bool>("refind");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QList<int>>("kept");
+
+        const QString multi = u" (Multi.)"_s;
+        const QStringList plain{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Unfiled"_s };
+        for (const bool refind : { false, true }) {
+            const char *how = refind ? "refind: " : "fill: ";
+            QTest::addRow("%sseveral categories are marked", how)
+                    << u"fixture"_s << QList<int>{ 5, 7 } << refind
+                    << QStringList{ u"Alpha"_s, "Beta"_L1 + multi, "Gamma"_L1 + multi,
+                                    u"Unfiled"_s }
+                    << 1 << 5 << QList<int>{ 5, 7 };
+            QTest::addRow("%sone category, no mark", how)
+                    << u"fixture"_s << QList<int>{ 7 } << refind << plain << 2 << 7
+                    << QList<int>{ 7 };
+            QTest::addRow("%sno category", how)
+                    << u"fixture"_s << QList<int>() << refind << plain << 3 << -1 << QList<int>();
+            QTest::addRow("%sfile missing", how)
+                    << u"missing"_s << QList<int>{ 5, 7 } << refind << QStringList{ u"Unfiled"_s }
+                    << 0 << -1 << QList<int>{ 5, 7 };
+            QTest::addRow("%sfile malformed", how)
+                    << u"malformed"_s << QList<int>{ 5 } << refind << QStringList{ u"Unfiled"_s }
+                    << 0 << -1 << QList<int>{ 5 };
+        }
+        QTest::newRow("fill: an unknown first category leaves the first entry current")
+                << u"fixture"_s << QList<int>{ 99, 5 } << false
+                << QStringList{ u"Alpha"_s, "Beta"_L1 + multi, u"Gamma"_s, u"Unfiled"_s } << 0
+                << 3 << QList<int>{ 99, 5 };
+        QTest::newRow("refind: a category that no longer exists is dropped")
+                << u"fixture"_s << QList<int>{ 5, 99 } << true << plain << 1 << 5
+                << QList<int>{ 5 };
+        QTest::newRow("refind: another application's category is dropped")
+                << u"fixture"_s << QList<int>{ 9, 7 } << true << plain << 2 << 7
+                << QList<int>{ 7 };
+    }
+
+    void comboFill()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<int>, record);
+        QFETCH(bool, refind);
+        QFETCH(QStringList, entries);
+        QFETCH(int, current);
+        QFETCH(int, category);
+        QFETCH(QList<int>, kept);
+
+        if (file == "missing"_L1) {
+            QFile::remove(categoryFileName());
+        } else if (file == "malformed"_L1) {
+            QFile f(categoryFileName());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("<Categories><Category id=\"5\" name=\"Beta\"/");
+        }
+
+        CategoryCombo combo;
+        // A previous fill must not show through.
+        combo.initCombo({ 3 }, u"Other"_s);
+        if (refind)
+            QCOMPARE(combo.initComboWithRefind(record, todo), kept);
+        else
+            combo.initCombo(record, todo);
+        QCOMPARE(::entries(combo), entries);
+        QCOMPARE(combo.currentItem(), current);
+        QCOMPARE(combo.currentCategory(), category);
+    }
+
+    void comboCodes()
+    {
+        CategorySelect select({ 7 }, todo);
+        CategoryCombo *combo = comboOf(select);
+        QCOMPARE(select.currentCategory(), 7);
+
+        select.setCurrentCategory(-1);
+        QCOMPARE(combo->currentText(), u"Unfiled"_s);
+        QCOMPARE(select.currentCategory(), -1);
+        select.setCurrentCategory(-2); // no "All" entry yet: nothing to select
+        QCOMPARE(select.currentCategory(), -1);
+        select.setCurrentCategory(42);
+        QCOMPARE(select.currentCategory(), -1);
+        select.setCurrentCategory(3);
+        QCOMPARE(combo->currentText(), u"Alpha"_s);
+
+        select.setAllCategories(true);
+        QCOMPARE(combo->currentText(), u"All"_s);
+        QCOMPARE(select.currentCategory(), -2);
+        select.setCurrentCategory(5);
+        QCOMPARE(select.currentCategory(), 5);
+        select.setCurrentCategory(-2);
+        QCOMPARE(combo->currentText(), u"All"_s);
+
+        combo->setCurrentText(u"Gamma"_s);
+        QCOMPARE(select.currentCategory(), 7);
+        combo->setCurrentText(u"Gamma (Multi.)"_s);
+        QCOMPARE(select.currentCategory(), 7);
+    }
+
+    // Adding "All" twice, or removing it when it is not there, must not
+    // take the no-category entry away.
+    void allEntryAddedAndRemovedOnce()
+    {
+        CategorySelect select({ 7 }, todo);
+        CategoryCombo *combo = comboOf(select);
+        const QStringList plain = entries(*combo);
+
+        select.setAllCategories(false);
+        QCOMPARE(entries(*combo), plain);
+        select.setAllCategories(true);
+        select.setAllCategories(true);
+        QCOMPARE(entries(*combo), plain + QStringList{ u"All"_s });
+        select.setAllCategories(false);
+        QCOMPARE(entries(*combo), plain);
+        select.setAllCategories(false);
+        QCOMPARE(entries(*combo), plain);
+    }
+
+    void choices_data()
+    {
+        QTest::addColumn<int>("fills");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QList<int>>("categories");
+        QTest::addColumn<int>("signalled");
+
+        for (const int fills : { 1, 3 }) {
+            QTest::addRow("one of the record's categories, %d fills", fills)
+                    << fills << u"Gamma (Multi.)"_s << QList<int>{ 5, 7 } << 7;
+            QTest::addRow("another category, %d fills", fills)
+                    << fills << u"Alpha"_s << QList<int>{ 3 } << 3;
+            QTest::addRow("no category, %d fills", fills)
+                    << fills << u"Unfiled"_s << QList<int>() << -1;
+            QTest::addRow("all categories, %d fills", fills)
+                    << fills << u"All"_s << QList<int>{ -2 } << -2;
+        }
+    }
+
+    void choices()
+    {
+        QFETCH(int, fills);
+        QFETCH(QString, chosen);
+        QFETCH(QList<int>, categories);
+        QFETCH(int, signalled);
+
+        CategorySelect select;
+        for (int i = 0; i < fills; ++i)
+            QCOMPARE(select.setCategories({ 5, 7 }, todo, u"To-do list"_s), u"5;7"_s);
+        select.setAllCategories(true);
+        CategoryCombo *combo = comboOf(select);
+        QSignalSpy selected(&select, &CategorySelect::signalSelected);
+        QSignalSpy changed(combo, &CategoryCombo::sigCatChanged);
+
+        const int index = entries(*combo).indexOf(chosen);
+        QVERIFY(index >= 0);
+        combo->setCurrentItem(index);
+        Q_EMIT combo->activated(index); // what the combo emits for the user's choice
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toInt(), signalled);
+        QCOMPARE(select.currentCategories(), categories);
+    }
+
+    void editButtonLooks()
+    {
+        CategorySelect select({}, todo);
+        VxPushButton *button = editButton(select);
+        QVERIFY(button);
+        QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(select.layout()->spacing(), 2);
+
+        select.show();
+        select.setRemoveCategoryEdit(true);
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!button->isVisible());
+        select.setRemoveCategoryEdit(false);
+        QVERIFY(button->isEnabled());
+        QVERIFY(button->isVisible());
+    }
+
+    void dialogAcceptedOrRejected_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("rejected") << false;
+    }
+
+    void dialogAcceptedOrRejected()
+    {
+        QFETCH(bool, accept);
+        const QByteArray before = categoryFileContent();
+
+        CategorySelect select({ 5 }, todo, u"To-do list"_s);
+        QSignalSpy selected(&select, &CategorySelect::signalSelected);
+        ModalSeen seen;
+        QStringList rows;
+        const auto watch = watchModal(&seen, [&](QWidget *modal) {
+            auto *dialog = qobject_cast<QDialog *>(modal);
+            auto *widget = modal->findChild<CategoryWidget *>();
+            auto *edit = modal->findChild<CategoryEdit *>();
+            if (!dialog || !widget || !edit) {
+                closeModal(modal);
+                return;
+            }
+            for (int i = 0; i < edit->lvView->topLevelItemCount(); ++i) {
+                auto *item = static_cast<VxCheckListItem *>(edit->lvView->topLevelItem(i));
+                rows.append(item->text(0) + u'|' + item->text(1) + u'|'
+                            + QString::number(item->isOn()));
+                if (item->text(0) == "Gamma"_L1)
+                    item->setOn(true);
+            }
+            edit->cmdAdd->click();
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        editButton(select)->click();
+
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.className, u"QDialog"_s);
+        QCOMPARE(seen.title, u"Edit Categories"_s);
+        QVERIFY(seen.lockExisted);
+        QVERIFY(!QFileInfo::exists(categoryLockFileName()));
+        QCOMPARE(rows, (QStringList{ u"Alpha|To-do list|0"_s, u"Beta|All|1"_s,
+                                     u"Gamma|To-do list|0"_s }));
+        QCOMPARE(selected.count(), 0);
+
+        CategoryCombo *combo = comboOf(select);
+        if (accept) {
+            QCOMPARE(select.currentCategories(), (QList<int>{ 5, 7 }));
+            QCOMPARE(entries(*combo),
+                     (QStringList{ u"Alpha"_s, u"Beta (Multi.)"_s, u"Gamma (Multi.)"_s,
+                                   u"New Category"_s, u"Unfiled"_s }));
+            QCOMPARE(select.currentCategory(), 5);
+            Categories saved;
+            QVERIFY(saved.load(categoryFileName()));
+            QVERIFY(saved.id(todo, u"New Category"_s) > 0);
+        } else {
+            QCOMPARE(select.currentCategories(), QList<int>{ 5 });
+            QCOMPARE(entries(*combo),
+                     (QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Unfiled"_s }));
+            QCOMPARE(categoryFileContent(), before);
+        }
+    }
+
+    void lockSituations_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("another application is editing") << u"held"_s << true;
+        QTest::newRow("the other editor has finished") << u"released"_s << false;
+        QTest::newRow("left by an editor that was killed") << u"killed"_s << false;
+        QTest::newRow("left file nobody holds") << u"file"_s << false;
+    }
+
+    void lockSituations()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, refused);
+
+        QProcess editor;
+        if (situation == "file"_L1) {
+            QFile lock(categoryLockFileName());
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(startEditor(editor));
+            QVERIFY(QFileInfo::exists(categoryLockFileName()));
+            if (situation == "released"_L1) {
+                releaseEditor(editor);
+                QVERIFY(!QFileInfo::exists(categoryLockFileName()));
+            } else if (situation == "killed"_L1) {
+                editor.kill();
+                QVERIFY(editor.waitForFinished(10000));
+                QVERIFY(QFileInfo::exists(categoryLockFileName()));
+            }
+        }
+
+        CategorySelect select({ 5 }, todo);
+        ModalSeen seen;
+        const auto watch = watchModal(&seen, closeModal);
+        editButton(select)->click();
+        QVERIFY(seen.seen);
+        if (refused) {
+            QCOMPARE(seen.className, u"QMessageBox"_s);
+            QCOMPARE(seen.title, u"Error"_s);
+            QCOMPARE(seen.text, u"Sorry, another application is\nediting categories."_s);
+            QVERIFY(QFileInfo::exists(categoryLockFileName())); // still the other one's
+            releaseEditor(editor);
+        } else {
+            QCOMPARE(seen.className, u"QDialog"_s);
+        }
+        QVERIFY(!QFileInfo::exists(categoryLockFileName()));
+    }
+
+    // While this application edits, a second one is refused.
+    void secondEditorRefused()
+    {
+        CategorySelect select({ 5 }, todo);
+        ModalSeen seen;
+        QByteArray otherSaid;
+        const auto watch = watchModal(&seen, [&](QWidget *modal) {
+            QProcess other;
+            other.setProgram(QCoreApplication::applicationFilePath());
+            other.setArguments({ u"--edit"_s });
+            other.start();
+            if (other.waitForFinished(20000))
+                otherSaid = other.readAllStandardOutput().trimmed();
+            closeModal(modal);
+        });
+        editButton(select)->click();
+        QCOMPARE(seen.className, u"QDialog"_s);
+        QCOMPARE(otherSaid, QByteArray("refused"));
+        QVERIFY(!QFileInfo::exists(categoryLockFileName()));
+    }
+
+    void lockCannotBeCreated()
+    {
+        const QByteArray saved = qgetenv("HOME");
+        CategorySelect select({ 5 }, todo);
+        qputenv("HOME", saved + "/no/such/folder");
+        ModalSeen seen;
+        auto watch = watchModal(&seen, closeModal);
+        editButton(select)->click();
+        QCoreApplication::processEvents();
+        watch.reset();
+        qputenv("HOME", saved);
+        QVERIFY(!seen.seen);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--edit") == 0) {
+        static int editorArgc = 1;
+        return runEditor(editorArgc, argv);
+    }
+    VxmTest::Environment environment;
+    static int testArgc = argc;
+    QApplication app(testArgc, argv);
+    VxmTest::Environment::setUpApplication();
+    TestCategorySelect test;
+    return QTest::qExec(&test, testArgc, argv);
+}
+
+#include "tst_categoryselect.moc"
