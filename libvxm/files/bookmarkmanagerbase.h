@@ -2,15 +2,14 @@
 #define VXM_BOOKMARKMANAGERBASE_H
 
 #include <vxm/vxm_export.h>
+#include <vxm/vxlistview.h>
+#include <vxm/vxpushbutton.h>
 
 #include <QtWidgets/qdialog.h>
 
 #include <memory>
 
 class QGridLayout;
-class VxListView;
-class VxListViewItem;
-class VxPushButton;
 namespace Ui {
 class BookmarkManagerBase;
 }

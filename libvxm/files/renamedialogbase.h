@@ -2,17 +2,17 @@
 #define VXM_RENAMEDIALOGBASE_H
 
 #include <vxm/vxm_export.h>
+#include <vxm/vxpushbutton.h>
 
 #include <QtWidgets/qdialog.h>
+#include <QtWidgets/qframe.h>
+#include <QtWidgets/qlabel.h>
+#include <QtWidgets/qlineedit.h>
 
 #include <memory>
 
-class QFrame;
 class QGridLayout;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class VxPushButton;
 namespace Ui {
 class RenameDialogBase;
 }
