@@ -2,10 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BookmarkManagerBase</name>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>Spalte 1</translation>
+    </message>
+</context>
+<context>
     <name>Categories</name>
     <message>
         <source>Unfiled</source>
         <translation>Ohne Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>NewDirectoryDialog</name>
+    <message>
+        <source>Directory Name</source>
+        <translation>Ordnername</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QListView</name>
+    <message>
+        <source>My PDA</source>
+        <translation>Mein PDA</translation>
     </message>
 </context>
 <context>
@@ -27,6 +64,21 @@ angelegt werden.
 
 Bitte schaffen Sie Platz und
 versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>RenameDialogBase</name>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -77,6 +129,25 @@ versuchen Sie es erneut.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>VxFileView</name>
+    <message>
+        <source>Add to Documents</source>
+        <translation>Zu Dokumenten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Open in </source>
+        <translation>Öffnen in </translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ausführen</translation>
+    </message>
+    <message>
+        <source>View as text</source>
+        <translation>Als Text anzeigen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CategoryCombo</name>
+    <message>
+        <source> (Multi.)</source>
+        <translation> (mehrere)</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEdit</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation>Neue Kategorie</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryEditBase</name>
+    <message>
+        <source>Category Edit</source>
+        <translation>Kategorien bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>Categories Go Here</source>
+        <translation>Hier stehen die Kategorien</translation>
+    </message>
+</context>
+<context>
+    <name>CategorySelect</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Sorry, another application is
+editing categories.</source>
+        <translation>Eine andere Anwendung bearbeitet
+gerade die Kategorien.</translation>
+    </message>
+    <message>
+        <source>Edit Categories</source>
+        <translation>Kategorien bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>VxCalendar</name>
     <message>
         <source>January</source>
@@ -150,6 +216,25 @@
     <message>
         <source>Sun</source>
         <translation>So</translation>
+    </message>
+</context>
+<context>
+    <name>VxDateTimeEdit</name>
+    <message>
+        <source>day(s)</source>
+        <translation>Tag(e)</translation>
+    </message>
+    <message>
+        <source>hour(s)</source>
+        <translation>Stunde(n)</translation>
+    </message>
+    <message>
+        <source>minute(s)</source>
+        <translation>Minute(n)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
