@@ -356,9 +356,8 @@ VxListBox::~VxListBox() = default;
 
 VxListBoxItem *VxListBox::toItem(QListWidgetItem *item)
 {
-    if (item && item->type() >= QListWidgetItem::UserType)
-        return static_cast<VxListBoxItem *>(item);
-    return nullptr;
+    // A plain list widget item may carry a user type number too.
+    return dynamic_cast<VxListBoxItem *>(item);
 }
 
 void VxListBox::insertItem(VxListBoxItem *item, int index)

@@ -489,12 +489,9 @@ VxListView::~VxListView() = default;
 
 VxListViewItem *VxListView::toItem(QTreeWidgetItem *item)
 {
-    if (!item)
-        return nullptr;
-    const int type = item->type();
-    if (type == VxListViewItem::Type || type == VxCheckListItem::Type)
-        return static_cast<VxListViewItem *>(item);
-    return nullptr;
+    // Subclasses may bring item types of their own, so the type number
+    // cannot tell our items from plain tree widget items.
+    return dynamic_cast<VxListViewItem *>(item);
 }
 
 void VxListView::relayCurrentChanged()

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void itemsFollowTheGrid();
     void clickedOnEmptySpace();
     void keysFollowTheGrid();
+    void plainItemIsNotOurs();
 };
 
 void TestVxListBox::sizeHint_data()
@@ -301,5 +302,21 @@ void TestVxListBox::keysFollowTheGrid()
     QCOMPARE(box.currentItem(), 6);
 }
 
+void TestVxListBox::plainItemIsNotOurs()
+{
+    VxListBox box;
+    new VxListBoxText(&box, QStringLiteral("ours"));
+    new QListWidgetItem(QStringLiteral("plain"), &box, QListWidgetItem::UserType + 7);
+    QVERIFY(box.item(0));
+    QCOMPARE(box.item(1), nullptr);
+    QCOMPARE(box.text(1), QStringLiteral("plain"));
+    // Measuring and painting pass the plain item by.
+    QVERIFY(box.sizeHint().isValid());
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.grab();
+}
+
 VXM_TEST_MAIN(TestVxListBox)
+
 #include "tst_vxlistbox.moc"

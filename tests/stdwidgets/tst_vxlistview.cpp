@@ -38,6 +38,22 @@ public:
     int setOpenCalls = 0;
 };
 
+// An item of a type of its own, as a subclass in another part may bring.
+class TypedItem : public VxListViewItem
+{
+public:
+    enum { Type = QTreeWidgetItem::UserType + 0x50 };
+    explicit TypedItem(VxListView *view) : VxListViewItem(Type, view) { setText(0, "typed"); }
+    void setup() override { setHeight(30); }
+    void paintCell(QPainter *painter, const QPalette &palette, int column, int width,
+                   int alignment) override
+    {
+        ++paintCalls;
+        VxListViewItem::paintCell(painter, palette, column, width, alignment);
+    }
+    int paintCalls = 0;
+};
+
 class TestVxListView : public QObject
 {
     Q_OBJECT
@@ -58,6 +74,7 @@ private Q_SLOTS:
     void clicked_data();
     void clicked();
     void openingFillsChildrenOnce();
+    void itemOfItsOwnType();
     void currentChangedAfterRemoval();
     void checkListItem();
 };
@@ -415,6 +432,27 @@ void TestVxListView::clicked()
     }
     if (pressRow == -2)
         QVERIFY(tree.first->isOpen());
+}
+
+void TestVxListView::itemOfItsOwnType()
+{
+    VxListView view;
+    view.addColumn(QStringLiteral("Name"));
+    auto *plain = new QTreeWidgetItem(&view, QStringList{ QStringLiteral("plain") });
+    auto *typed = new TypedItem(&view);
+    view.setSorting(-1);
+    view.setCurrentItem(typed);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QCOMPARE(view.firstChild(), typed);
+    QCOMPARE(view.currentItem(), typed);
+    QCOMPARE(view.visualItemRect(typed).height(), 30);
+    QTRY_VERIFY(typed->paintCalls > 0);
+    // A plain tree widget item is not taken for one of ours.
+    view.setCurrentItem(nullptr);
+    view.QTreeWidget::setCurrentItem(plain);
+    QCOMPARE(view.currentItem(), nullptr);
 }
 
 void TestVxListView::openingFillsChildrenOnce()
