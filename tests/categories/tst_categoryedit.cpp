@@ -7,6 +7,8 @@
 
 #include <vxmtest.h>
 
+#include <algorithm>
+
 #include <QtCore/qfileinfo.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qcheckbox.h>
@@ -134,6 +136,15 @@ private Q_SLOTS:
         const QList<QWidget *> order{ form.txtCat, form.cmdAdd, form.cmdDel, form.chkGlobal };
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(row->itemAt(i)->widget(), order.at(i));
+        QList<QWidget *> tabOrder;
+        QWidget *w = form.lvView;
+        for (int i = 0; i < 50 && tabOrder.size() < 5; ++i, w = w->nextInFocusChain()) {
+            if (std::any_of(members.cbegin(), members.cend(),
+                            [w](const auto &member) { return member.first == w; }))
+                tabOrder.append(w);
+        }
+        QCOMPARE(tabOrder, (QList<QWidget *>{ form.lvView, form.txtCat, form.cmdAdd, form.cmdDel,
+                                              form.chkGlobal }));
         QVERIFY(outer->objectName().isEmpty());
         QVERIFY(row->objectName().isEmpty());
     }

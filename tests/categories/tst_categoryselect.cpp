@@ -53,6 +53,8 @@ struct ModalSeen
     QString title;
     QString text;
     bool lockExisted = false;
+    qint64 lockSize = -1;
+    QFileDevice::Permissions lockPermissions;
 };
 
 // Handles the first modal window that opens with \a act (which must close
@@ -72,7 +74,10 @@ std::unique_ptr<QTimer> watchModal(ModalSeen *seen, std::function<void(QWidget *
         seen->title = modal->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             seen->text = box->text();
-        seen->lockExisted = QFileInfo::exists(categoryLockFileName());
+        const QFileInfo lock(categoryLockFileName());
+        seen->lockExisted = lock.exists();
+        seen->lockSize = lock.size();
+        seen->lockPermissions = lock.permissions();
         act(modal);
     });
     timer->start();
@@ -337,10 +342,13 @@ private Q_SLOTS:
         QFETCH(int, signalled);
 
         CategorySelect select;
-        for (int i = 0; i < fills; ++i)
-            QCOMPARE(select.setCategories({ 5, 7 }, todo, u"To-do list"_s), u"5;7"_s);
-        select.setAllCategories(true);
         CategoryCombo *combo = comboOf(select);
+        // Both ways of filling, each more than once when asked.
+        for (int i = 0; i < fills; ++i) {
+            QCOMPARE(select.setCategories({ 5, 7 }, todo, u"To-do list"_s), u"5;7"_s);
+            combo->initCombo({ 5, 7 }, todo, u"To-do list"_s);
+        }
+        select.setAllCategories(true);
         QSignalSpy selected(&select, &CategorySelect::signalSelected);
         QSignalSpy changed(combo, &CategoryCombo::sigCatChanged);
 
@@ -415,6 +423,8 @@ private Q_SLOTS:
         QCOMPARE(seen.className, u"QDialog"_s);
         QCOMPARE(seen.title, u"Edit Categories"_s);
         QVERIFY(seen.lockExisted);
+        QCOMPARE(seen.lockSize, 0);
+        QCOMPARE(seen.lockPermissions & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(!QFileInfo::exists(categoryLockFileName()));
         QCOMPARE(rows, (QStringList{ u"Alpha|To-do list|0"_s, u"Beta|All|1"_s,
                                      u"Gamma|To-do list|0"_s }));
