@@ -27,7 +27,7 @@ QString RenameDialog::exec(const QString &name)
     fname->selectAll();
     if (QDialog::exec() != QDialog::Accepted)
         return QString();
-    // An accepted empty name must stay distinguishable from a cancel.
-    const QString text = fname->text();
-    return text.isNull() ? QString(QLatin1String("")) : text;
+    // QLineEdit::text() is never null, so an accepted empty name stays
+    // distinguishable from a cancel.
+    return fname->text();
 }
