@@ -379,8 +379,9 @@ bool VxDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
             if (VxDateTimePart *part = d->currentPart()) {
                 const bool complete = part->insert('0' + (key->key() - Qt::Key_0));
                 d->applyCurrentPart();
+                // A receiver of changed() may have rebuilt the parts.
                 if (complete) {
-                    if (d->current < count - 1)
+                    if (d->current < int(d->parts.size()) - 1)
                         d->makeCurrent(d->current + 1);
                     else
                         Q_EMIT next();

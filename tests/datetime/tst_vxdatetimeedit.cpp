@@ -404,14 +404,17 @@ private Q_SLOTS:
                  : allDay                  ? at(2004, 5, 2)
                                            : at(2004, 5, 3, 3, 15));
         QCOMPARE(w.edit->text(), fields.join(QString()));
-        // Start on another field, so that the tap has something to change.
+        // Start on another field, so that the tap has something to change,
+        // and with the focus elsewhere: the tap brings it back.
         press(lineEditOf(w.edit), field == 1 ? u"Right Right"_s : u"Right"_s);
+        w.other->setFocus();
         QSignalSpy changed(w.edit, qOverload<>(&VxDateTimeEdit::changed));
 
         const int x = field < 0 ? 1 : fieldCentre(w.edit, fields, field);
         QLineEdit *line = lineEditOf(w.edit);
         QTest::mousePress(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
         QTest::mouseRelease(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+        QVERIFY(line->hasFocus());
         QCOMPARE(w.selected(), selected);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(w.edit->text(), fields.join(QString()));

@@ -1,6 +1,7 @@
 #include <vxm/vxdatetimeeditor.h>
 
 #include <vxm/vxcalendar.h>
+#include <vxm/vxcalendarview.h>
 #include <vxm/vxcombobox.h>
 #include <vxm/vxdatebutton.h>
 #include <vxm/vxdatetimeedit.h>
@@ -491,6 +492,31 @@ private Q_SLOTS:
         QVERIFY(!menu->isVisible());
         QCOMPARE(editor->dateTime(), at(2001, 3, 4, 20, 30));
         QCOMPARE(editor->timeEdit()->text(), u"20:30"_s);
+    }
+
+    // A tapped day goes into the editor and closes the calendar.
+    void tappedDay()
+    {
+        Window<VxDateTimeEditor> w;
+        VxDateTimeEditor *editor = w.widget;
+        QVERIFY(w.show());
+        editor->setDateTime(at(2004, 5, 10, 21, 5));
+        QTest::mouseClick(editor->findChild<VxDateButton *>(), Qt::LeftButton);
+        QMenu *menu = openPopup();
+        QVERIFY(menu);
+        auto *view = menu->findChild<VxCalendarView *>();
+        QVERIFY(view);
+        QSignalSpy dates(editor, qOverload<const QDate &>(&VxDateTimeEditor::changed));
+        // The middle of the grid is a day of the shown month.
+        const QPoint middle = view->rect().center();
+        QTest::mouseClick(view, Qt::LeftButton, {}, middle);
+        QVERIFY(!menu->isVisible());
+        const QDate tapped = view->date();
+        QCOMPARE(tapped.month(), 5);
+        QVERIFY(tapped.day() != 10);
+        QCOMPARE(editor->dateTime(), QDateTime(tapped, QTime(21, 5)));
+        QCOMPARE(dates.size(), 1);
+        QCOMPARE(dates.at(0).at(0).toDate(), tapped);
     }
 
     void focusMoves_data()
