@@ -33,6 +33,7 @@ private Q_SLOTS:
     void pixmapItemSize_data();
     void pixmapItemSize();
     void pixmapItemPainting();
+    void textItemPainting();
     void itemsFollowTheGrid();
     void clickedOnEmptySpace();
     void keysFollowTheGrid();
@@ -220,6 +221,39 @@ void TestVxListBox::pixmapItemPainting()
     }
     const QFontMetrics fm(font);
     QCOMPARE(textLeft, 21 + qMax(0, fm.leftBearing(QLatin1Char('L'))));
+}
+
+void TestVxListBox::textItemPainting()
+{
+    VxListBox box;
+    QFont font = box.font();
+    font.setPixelSize(13);
+    box.setFont(font);
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    box.setPalette(palette);
+    auto *item = new VxListBoxText(&box, QStringLiteral("Label"));
+    box.setFocusPolicy(Qt::NoFocus);
+    box.resize(120, 80);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const QRect cell = box.visualItemRect(item);
+    QCOMPARE(cell.height(), item->height(&box));
+    const QImage image = box.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    const QFontMetrics fm(font);
+    // Three pixels in from the left, the line centred in the item's height.
+    QCOMPARE(ink.left(), 3 + qMax(0, fm.leftBearing(QLatin1Char('L'))));
+    const int lineTop = (item->height(&box) - fm.height()) / 2;
+    QVERIFY(ink.top() >= lineTop);
+    QVERIFY(ink.bottom() < lineTop + fm.height());
 }
 
 void TestVxListBox::itemsFollowTheGrid()
