@@ -381,6 +381,32 @@ private Q_SLOTS:
         QCOMPARE(saved.labels(u"Other"_s, false), QStringList{ u"Delta"_s });
     }
 
+    // The user ticks with a tap on the box or Space; a tap beside the box only selects.
+    void tickingByPenAndKey()
+    {
+        CategoryEdit edit({ 5 }, todo, visible);
+        edit.resize(240, 300);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *gamma = static_cast<VxCheckListItem *>(findRow(edit.lvView, u"Gamma"_s));
+        const QRect cell = edit.lvView->visualItemRect(gamma);
+        const QPoint inBox = gamma->boxRect().center() + QPoint(0, cell.top());
+        QTest::mouseClick(edit.lvView->viewport(), Qt::LeftButton, {}, inBox);
+        QVERIFY(gamma->isOn());
+        QCOMPARE(edit.txtCat->text(), u"Gamma"_s);
+
+        auto *alpha = static_cast<VxCheckListItem *>(findRow(edit.lvView, u"Alpha"_s));
+        const QRect alphaCell = edit.lvView->visualItemRect(alpha);
+        QTest::mouseClick(edit.lvView->viewport(), Qt::LeftButton, {},
+                          QPoint(alphaCell.left() + 40, alphaCell.center().y()));
+        QVERIFY(!alpha->isOn());
+        QCOMPARE(edit.txtCat->text(), u"Alpha"_s);
+        QTest::keyClick(edit.lvView, Qt::Key_Space);
+        QVERIFY(alpha->isOn());
+
+        QCOMPARE(edit.newCategories(), (QList<int>{ 3, 5, 7 }));
+    }
+
     void discardedEditorWritesNothing()
     {
         const QByteArray before = categoryFileContent();
