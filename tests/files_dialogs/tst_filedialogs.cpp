@@ -17,6 +17,7 @@
 #include <QtWidgets/qheaderview.h>
 #include <QtWidgets/qlabel.h>
 #include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qscrollbar.h>
 
 #include <functional>
 #include <memory>
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void bookmarkOperations_data();
     void bookmarkOperations();
     void bookmarkKeysPastThreeDigits();
+    void movedRowStaysVisible();
     void bookmarkResults_data();
     void bookmarkResults();
 
@@ -367,6 +369,14 @@ void TestFileDialogs::bookmarkManagerLook()
                  expected.toImage().convertToFormat(QImage::Format_ARGB32));
     }
     QCOMPARE(manager.btnGo->text(), u"BookmarkManagerBase|Go"_s);
+
+    // Plain rows: room for the picture and the text, an even height.
+    const int textHeight = QFontMetrics(manager.list->font()).height();
+    for (VxListViewItem *item : rows(manager.list)) {
+        const int height = manager.list->visualItemRect(item).height();
+        QCOMPARE(height % 2, 0);
+        QVERIFY(height >= qMax(textHeight, bookmark.height()) + 2);
+    }
 }
 
 void TestFileDialogs::bookmarkOperations_data()
@@ -480,6 +490,25 @@ void TestFileDialogs::bookmarkKeysPastThreeDigits()
     QCOMPARE(shown.at(101)->key(0, true), u"1000"_s);
     QCOMPARE(shown.at(100)->key(0, true), u"100"_s);
     QCOMPARE(shown.at(102)->key(0, true), u"101"_s);
+}
+
+// Moving a row does not change the current row, so the view would not
+// scroll by itself.
+void TestFileDialogs::movedRowStaysVisible()
+{
+    BookmarkManager manager(numbered(100));
+    QVERIFY(QTest::qWaitForWindowExposed(&manager));
+    VxListViewItem *moving = manager.list->currentItem();
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(QMetaObject::invokeMethod(&manager, "doDown"));
+    QCOMPARE(moving->text(0), u"/p0"_s);
+    QCOMPARE(rows(manager.list).indexOf(moving), 60);
+    QCoreApplication::processEvents();
+    const QRect shown = manager.list->visualItemRect(moving);
+    QVERIFY(manager.list->verticalScrollBar()->value() > 0);
+    // The column is wider than the view on purpose; only rows matter here.
+    QVERIFY(shown.top() >= 0);
+    QVERIFY(shown.bottom() <= manager.list->viewport()->rect().bottom());
 }
 
 void TestFileDialogs::bookmarkResults_data()
