@@ -9,6 +9,7 @@
 #include <vxm/vxdircombo.h>
 #include <vxm/vxfileview.h>
 #include <vxm/vxicon.h>
+#include <vxm/vxpushbutton.h>
 #include <vxmstyle/vxdesktop.h>
 
 #include <QtCore/qdir.h>

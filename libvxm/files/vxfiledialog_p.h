@@ -5,9 +5,8 @@
 // This header may change or go away without notice.
 
 #include <QtCore/qpointer.h>
+#include <QtWidgets/qmenu.h>
 #include <QtWidgets/qtoolbutton.h>
-
-class QMenu;
 
 // A tool button that opens its menu below itself a given delay after a
 // press and comes up again when the menu closes. QToolButton's own menus

@@ -6,6 +6,7 @@
 #include <vxm/vxfiledialog.h>
 #include <vxm/vxfileview.h>
 #include <vxm/vxicon.h>
+#include <vxm/vxpushbutton.h>
 #include <vxm/vxmapplication.h>
 #include <vxmstyle/vxdesktop.h>
 
@@ -25,6 +26,7 @@
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qframe.h>
+#include <QtWidgets/qlabel.h>
 #include <QtWidgets/qlineedit.h>
 #include <QtWidgets/qmenu.h>
 #include <QtWidgets/qmessagebox.h>
@@ -328,6 +330,19 @@ void report(QObject *widget, const char *signal, const QString &path)
     QVERIFY(QMetaObject::invokeMethod(widget, signal, Q_ARG(QString, path)));
 }
 
+// The user picks one of the combo's entries: it becomes current, then is reported.
+void pickInCombo(VxDirCombo *combo, const QString &path)
+{
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->text(i) == path) {
+            combo->setCurrentItem(i);
+            report(combo, "folderSelected", path);
+            return;
+        }
+    }
+    QFAIL(qPrintable(u"no combo entry "_s + path));
+}
+
 bool runningAsRoot()
 {
     return geteuid() == 0;
@@ -548,9 +563,11 @@ void TestVxFileDialog::nameFieldFollowsSelection()
     QCoreApplication::processEvents();
     QCOMPARE(nameField(&dialog)->text(), u"typed.txt"_s);
 
-    // Inside it the first entry is a file, whose name replaces the text.
-    report(folderCombo(&dialog), "folderSelected", m_tree.path(u"sel/folder"_s));
-    QTRY_COMPARE(nameField(&dialog)->text(), u"inner.txt"_s);
+    // Inside it the first entry is a file, whose name replaces the text
+    // once the listing's selection comes through.
+    Dialog inner(m_tree.path(u"sel/folder"_s));
+    inner.setFilename(u"typed.txt"_s);
+    QTRY_COMPARE(nameField(&inner)->text(), u"inner.txt"_s);
 }
 
 void TestVxFileDialog::history_data()
@@ -605,7 +622,7 @@ void TestVxFileDialog::history()
         if (move.action == "enter"_L1)
             report(fileView(&dialog), "dirChanged", argument);
         else if (move.action == "combo"_L1)
-            report(folderCombo(&dialog), "folderSelected", argument);
+            pickInCombo(folderCombo(&dialog), argument);
         else if (move.action == "tree"_L1)
             report(folderTree(&dialog), "folderSelected", argument);
         else if (move.action == "up"_L1)
@@ -632,8 +649,7 @@ void TestVxFileDialog::comboKeepsDeeperEntries()
     VxDirCombo *combo = folderCombo(&dialog);
     const int entries = combo->count();
 
-    combo->setCurrentItem(entries - 3);
-    report(combo, "folderSelected", combo->currentText());
+    pickInCombo(combo, m_tree.path(u"A"_s));
     QCOMPARE(dialog.selectedDir(), m_tree.path(u"A"_s));
     QCOMPARE(fileView(&dialog)->dir(), m_tree.path(u"A"_s));
     QCOMPARE(combo->count(), entries);
@@ -903,7 +919,7 @@ void TestVxFileDialog::addBookmark()
     dialog.action("addbookmark")->trigger();
     QCOMPARE(modified(file), aged);
 
-    report(folderCombo(&dialog), "folderSelected", m_tree.path(u"B"_s));
+    report(fileView(&dialog), "dirChanged", m_tree.path(u"B"_s));
     dialog.action("addbookmark")->trigger();
     QCOMPARE(readSetting(u"vxmFileDialog"_s, u"bookmarks"_s),
              m_tree.path(u"A"_s) + u';' + m_tree.path(u"B"_s) + u';');

@@ -1,0 +1,75 @@
+#include "gallerypage.h"
+
+#include <vxm/vxfiledialog.h>
+#include <vxm/vxpushbutton.h>
+
+#include <QtCore/qdir.h>
+#include <QtWidgets/qboxlayout.h>
+#include <QtWidgets/qgridlayout.h>
+#include <QtWidgets/qlabel.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A null answer is shown as such: that is what a cancelled dialog returns.
+QString shown(const QString &path)
+{
+    return path.isNull() ? QObject::tr("(null)") : path;
+}
+
+QWidget *createFileDialogPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QVBoxLayout(page);
+    auto *grid = new QGridLayout;
+    layout->addLayout(grid);
+    auto *answer = new QLabel(QObject::tr("The chosen path is shown here."), page);
+    answer->setWordWrap(true);
+
+    const QString home = QDir::homePath();
+    const QString filter = QObject::tr("Text (*.txt);;Images (*.png *.jpg);;All (*)");
+    const QList<std::pair<QString, std::function<QString()>>> calls = {
+        { QObject::tr("Open"),
+          [=] {
+              return u"getOpenFileName: "_s
+                      + shown(VxFileDialog::getOpenFileName(home, filter, page, "open"));
+          } },
+        { QObject::tr("Open files"),
+          [=] {
+              const QStringList paths =
+                      VxFileDialog::getOpenFileNames(home, filter, page, "openFiles");
+              return u"getOpenFileNames: "_s
+                      + (paths.isEmpty() ? QObject::tr("(none)") : paths.join(u'\n'));
+          } },
+        { QObject::tr("Save as"),
+          [=] {
+              return u"getSaveFileName: "_s
+                      + shown(VxFileDialog::getSaveFileName(home, filter, page, "save", QString(),
+                                                            u"notes.txt"_s));
+          } },
+        { QObject::tr("Folder"),
+          [=] {
+              return u"getExistingDirectory: "_s
+                      + shown(VxFileDialog::getExistingDirectory(home, page, "folder"));
+          } },
+    };
+    int index = 0;
+    for (const auto &[title, call] : calls) {
+        auto *button = new VxPushButton(title, page);
+        QObject::connect(button, &QPushButton::clicked, answer,
+                         [answer, call = call] { answer->setText(call()); });
+        grid->addWidget(button, index / 2, index % 2);
+        ++index;
+    }
+
+    layout->addWidget(answer);
+    layout->addStretch();
+    return page;
+}
+
+} // namespace
+
+VXM_GALLERY_PAGE(87, "File dialog", createFileDialogPage)
