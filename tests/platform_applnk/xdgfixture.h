@@ -1,0 +1,114 @@
+#pragma once
+
+// A private desktop for tests of application lookup and program starts:
+// every XDG folder points into $HOME/xdg (set up before the application
+// object exists), the system's MIME database stays reachable, programs are
+// looked up in $HOME/qpe/bin, and a recording launcher stands in for
+// starting processes.
+
+#include <qpe/launcher.h>
+
+#include <QtCore/qdir.h>
+#include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qlist.h>
+#include <QtCore/qstringlist.h>
+
+namespace XdgFixture {
+
+inline QString root()
+{
+    return qEnvironmentVariable("HOME") + QLatin1String("/xdg");
+}
+
+inline QString userApplications()
+{
+    return root() + QLatin1String("/data/applications");
+}
+
+inline QString systemApplications()
+{
+    return root() + QLatin1String("/sysdata/applications");
+}
+
+inline QString userConfig()
+{
+    return root() + QLatin1String("/config");
+}
+
+inline QString programs()
+{
+    return qEnvironmentVariable("HOME") + QLatin1String("/qpe/bin");
+}
+
+inline bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(contents) == contents.size();
+}
+
+inline bool writeProgram(const QString &path)
+{
+    if (!writeFile(path, "#!/bin/sh\n"))
+        return false;
+    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Must run before the application object is built (QMimeDatabase and
+// QStandardPaths read the variables then).
+inline void setUp()
+{
+    QString systemMime;
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString &dir : dataDirs.split(u':', Qt::SkipEmptyParts)) {
+        if (QFileInfo::exists(dir + QLatin1String("/mime/mime.cache"))) {
+            systemMime = dir + QLatin1String("/mime");
+            break;
+        }
+    }
+    const QString base = root();
+    for (const char *sub : { "/data/applications", "/sysdata/applications", "/config",
+                             "/sysconfig", "/mimedb" })
+        QDir().mkpath(base + QLatin1String(sub));
+    QDir().mkpath(programs());
+    if (!systemMime.isEmpty())
+        QFile::link(systemMime, base + QLatin1String("/mimedb/mime"));
+    qputenv("XDG_DATA_HOME", (base + QLatin1String("/data")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS",
+            (base + QLatin1String("/sysdata:") + base + QLatin1String("/mimedb")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (base + QLatin1String("/config")).toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", (base + QLatin1String("/sysconfig")).toLocal8Bit());
+    qputenv("QPEDIR", (qEnvironmentVariable("HOME") + QLatin1String("/qpe")).toLocal8Bit());
+}
+
+struct Start
+{
+    QString program;
+    QStringList arguments;
+    QString workingDirectory;
+};
+
+class RecordingLauncher : public Launcher
+{
+public:
+    RecordingLauncher() : m_previous(Launcher::setInstance(this)) { }
+    ~RecordingLauncher() override { Launcher::setInstance(m_previous); }
+
+    bool startDetached(const QString &program, const QStringList &arguments,
+                       const QString &workingDirectory) override
+    {
+        starts.append({ program, arguments, workingDirectory });
+        return true;
+    }
+
+    QList<Start> starts;
+
+private:
+    Launcher *m_previous;
+};
+
+} // namespace XdgFixture
