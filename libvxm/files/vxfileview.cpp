@@ -211,7 +211,8 @@ bool VxFileView::event(QEvent *event)
         Q_EMIT selectionChanged();
         return true;
     }
-    if (event->type() == PressEvent)
+    // A release that came before this event was handled ends the hold.
+    if (event->type() == PressEvent && m_penDown)
         m_menuTimer.start(HoldTime);
     return QStackedWidget::event(event);
 }
@@ -219,10 +220,13 @@ bool VxFileView::event(QEvent *event)
 bool VxFileView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_detailView->viewport() || watched == m_listView->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_penDown = true;
             QCoreApplication::postEvent(this, new QEvent(PressEvent));
-        else if (event->type() == QEvent::MouseButtonRelease)
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_penDown = false;
             m_menuTimer.stop();
+        }
     }
     return QStackedWidget::eventFilter(watched, event);
 }
@@ -252,7 +256,7 @@ void VxFileView::showFileMenu()
         connect(action, &QAction::triggered, this, &VxFileView::viewAsText);
     }
     Q_EMIT fillPopupMenu(m_fileMenu);
-    // A menu holding only separators counts too, as it did for the platform.
+    // Separators count as entries here.
     if (!m_fileMenu->actions().isEmpty()) {
         m_fileMenu->exec(QCursor::pos());
         deselectAll();

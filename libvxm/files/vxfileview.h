@@ -121,6 +121,7 @@ private:
     bool m_showDirs = true;
     bool m_showHidden = true;
     QMenu *m_fileMenu = nullptr;
+    bool m_penDown = false;
 };
 
 #endif

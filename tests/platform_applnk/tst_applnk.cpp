@@ -438,6 +438,6 @@ void TestAppLnk::documentFromLink()
     QCOMPARE(itself.name(), QStringLiteral("linked"));
 }
 
-VXM_TEST_MAIN_WITH(TestAppLnk, XdgFixture::setUp(); QApplication app(vxmArgc, argv))
+VXM_TEST_MAIN_WITH(TestAppLnk, XdgFixture::setUp(); XdgFixture::programsInQpeDir(); QApplication app(vxmArgc, argv))
 
 #include "tst_applnk.moc"

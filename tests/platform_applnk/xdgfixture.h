@@ -2,9 +2,9 @@
 
 // A private desktop for tests of application lookup and program starts:
 // every XDG folder points into $HOME/xdg (set up before the application
-// object exists), the system's MIME database stays reachable, programs are
-// looked up in $HOME/qpe/bin, and a recording launcher stands in for
-// starting processes.
+// object exists), the system's MIME database stays reachable, test programs
+// live in $HOME/qpe/bin, and a recording launcher stands in for starting
+// processes.
 
 #include <qpe/launcher.h>
 
@@ -82,7 +82,17 @@ inline void setUp()
             (base + QLatin1String("/sysdata:") + base + QLatin1String("/mimedb")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (base + QLatin1String("/config")).toLocal8Bit());
     qputenv("XDG_CONFIG_DIRS", (base + QLatin1String("/sysconfig")).toLocal8Bit());
+}
+
+// Programs in programs() are found first: as the platform's own, or along PATH.
+inline void programsInQpeDir()
+{
     qputenv("QPEDIR", (qEnvironmentVariable("HOME") + QLatin1String("/qpe")).toLocal8Bit());
+}
+
+inline void programsOnPath()
+{
+    qputenv("PATH", (programs() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
 }
 
 struct Start
