@@ -82,6 +82,8 @@ public:
     }
     using VxFileDialog::action;
     using VxFileDialog::bookmarkMenuActivated;
+    using VxFileDialog::historyNext;
+    using VxFileDialog::historyPrev;
     using VxFileDialog::showBokmarkMenu;
 };
 
@@ -366,6 +368,7 @@ private Q_SLOTS:
 
     void history_data();
     void history();
+    void historyEndsAreSafe();
     void comboKeepsDeeperEntries();
     void reload_data();
     void reload();
@@ -374,6 +377,7 @@ private Q_SLOTS:
 
     void bookmarkMenu_data();
     void bookmarkMenu();
+    void popupButtonsLookPlain();
     void bookmarkPick_data();
     void bookmarkPick();
     void addBookmark();
@@ -642,6 +646,32 @@ void TestVxFileDialog::history()
     }
 }
 
+void TestVxFileDialog::historyEndsAreSafe()
+{
+    QVERIFY(m_tree.mkdir(u"F1"_s));
+    QVERIFY(m_tree.mkdir(u"F2"_s));
+
+    // Only the enabled buttons lead here; called directly at either end of
+    // the history they must neither read outside it nor move.
+    Dialog dialog(m_tree.path(u"F1"_s));
+    dialog.historyNext();
+    dialog.historyPrev();
+    QCOMPARE(dialog.selectedDir(), m_tree.path(u"F1"_s));
+    QCOMPARE(buttonFlags(&dialog), u"u"_s);
+
+    report(fileView(&dialog), "dirChanged", m_tree.path(u"F2"_s));
+    dialog.historyNext();
+    QCOMPARE(dialog.selectedDir(), m_tree.path(u"F2"_s));
+    backButton(&dialog)->click();
+    QCOMPARE(dialog.selectedDir(), m_tree.path(u"F1"_s));
+    dialog.historyPrev();
+    QCOMPARE(dialog.selectedDir(), m_tree.path(u"F1"_s));
+    QCOMPARE(buttonFlags(&dialog), u"uf"_s);
+    forwardButton(&dialog)->click();
+    QCOMPARE(dialog.selectedDir(), m_tree.path(u"F2"_s));
+    QCOMPARE(buttonFlags(&dialog), u"ub"_s);
+}
+
 void TestVxFileDialog::comboKeepsDeeperEntries()
 {
     QVERIFY(m_tree.mkdir(u"A/B/C"_s));
@@ -720,6 +750,8 @@ void TestVxFileDialog::newFolder_data()
         QTest::addRow("%sno name", mode) << dirOnly << QString() << true << false << false << false;
         QTest::addRow("%sname taken", mode) << dirOnly << u"taken"_s << true << false << false
                                             << true;
+        QTest::addRow("%sname in a missing folder", mode)
+                << dirOnly << u"missing/inner"_s << true << false << false << true;
         QTest::addRow("%sread-only parent", mode)
                 << dirOnly << u"fresh"_s << true << true << false << true;
     }
@@ -855,6 +887,23 @@ void TestVxFileDialog::bookmarkMenu()
     QVERIFY(!button->isDown());
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 0);
+}
+
+void TestVxFileDialog::popupButtonsLookPlain()
+{
+    writeSettings(u"vxmFileDialog"_s, u"[Options]\nbookmarks = /mark;\n"_s);
+    Dialog dialog(m_tree.path(QString()));
+    // No menu indicator: each popup button draws as a plain tool button.
+    for (QToolButton *button : { bookmarkButton(&dialog), toolButtons(&dialog).last() }) {
+        QToolButton plain(toolBar(&dialog));
+        plain.setAutoRaise(true);
+        plain.setIcon(button->icon());
+        plain.setIconSize(button->iconSize());
+        plain.setGeometry(button->geometry());
+        plain.show();
+        QCOMPARE(plain.sizeHint(), button->sizeHint());
+        QCOMPARE(plain.grab().toImage(), button->grab().toImage());
+    }
 }
 
 void TestVxFileDialog::bookmarkPick_data()
@@ -1238,6 +1287,9 @@ void TestVxFileDialog::staticFunctions_data()
     QTest::newRow("save: typed name") << u"save"_s << u"empty"_s << none << u"Keep"_s
                                       << u"new.txt"_s << u"type:other.txt"_s << u"Keep"_s
                                       << u"new.txt"_s << QStringList({ "empty/other.txt" });
+    QTest::newRow("save: Return in the name field")
+            << u"save"_s << u"empty"_s << none << none << u"new.txt"_s << u"return:typed.txt"_s
+            << u"Save As"_s << u"new.txt"_s << QStringList({ "empty/typed.txt" });
     QTest::newRow("save: empty name") << u"save"_s << u"empty"_s << none << none << u"new.txt"_s
                                       << u"type:"_s << u"Save As"_s << u"new.txt"_s << null;
     QTest::newRow("save: in the root")
@@ -1305,6 +1357,11 @@ void TestVxFileDialog::staticFunctions()
             seenSelection = field->selectedText();
         if (answer.startsWith("type:"_L1))
             nameField(dialog)->setText(answer.mid(5));
+        if (answer.startsWith("return:"_L1)) {
+            nameField(dialog)->setText(answer.mid(7));
+            QTest::keyClick(nameField(dialog), Qt::Key_Return);
+            return;
+        }
         if (answer.startsWith("tree:"_L1))
             report(folderTree(dialog), "folderSelected", m_tree.path(answer.mid(5)));
         if (answer.startsWith("select all"_L1))
