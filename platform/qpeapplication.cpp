@@ -5,6 +5,8 @@
 #include <QtCore/qdatastream.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qfileinfo.h>
+#include <QtGui/qevent.h>
+#include <QtWidgets/qdialog.h>
 
 #include <dlfcn.h>
 
@@ -40,6 +42,7 @@ QPEApplication::QPEApplication(int &argc, char **argv)
 {
     qRegisterMetaType<DateFormat>();
     connect(m_systemChannel, &QCopChannel::received, this, &QPEApplication::systemMessage);
+    installEventFilter(this);
 }
 
 QPEApplication::~QPEApplication() = default;
@@ -54,6 +57,22 @@ QString QPEApplication::qpeDir()
     }
     static const QString found = dataDirBesideLibrary();
     return found;
+}
+
+bool QPEApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool okKey = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && key->modifiers().testFlag(Qt::ControlModifier);
+        if (okKey) {
+            if (auto *dialog = qobject_cast<QDialog *>(static_cast<QWidget *>(watched)->window())) {
+                dialog->accept();
+                return true;
+            }
+        }
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 void QPEApplication::systemMessage(const QByteArray &message, const QByteArray &data)

@@ -10,6 +10,8 @@ class QCopChannel;
 
 // The platform's application object: a GUI application that knows where the
 // platform's data lies and relays the system channel's setting changes.
+// Dialogs without an OK button are accepted with the OK key (Ctrl+Return),
+// as the device's window decoration would.
 class QPE_EXPORT QPEApplication : public QApplication
 {
     Q_OBJECT
@@ -18,6 +20,9 @@ public:
     ~QPEApplication() override;
 
     static QString qpeDir();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void clockChanged(bool ampm);

@@ -5,6 +5,10 @@
 
 #include <QtCore/qdatastream.h>
 #include <QtCore/qfileinfo.h>
+#include <QtCore/qtimer.h>
+#include <QtWidgets/qdialog.h>
+#include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qboxlayout.h>
 #include <QtTest/qsignalspy.h>
 
 class TestQPEApplication : public QObject
@@ -87,6 +91,48 @@ private Q_SLOTS:
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.at(0).at(0), argument);
         QCOMPARE(clock.size() + week.size() + format.size(), 1);
+    }
+
+    void okKeyAcceptsDialogs_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("result");
+        QTest::newRow("ctrl+return") << int(Qt::Key_Return) << int(Qt::ControlModifier)
+                                     << int(QDialog::Accepted);
+        QTest::newRow("ctrl+enter") << int(Qt::Key_Enter)
+                                    << int(Qt::ControlModifier | Qt::KeypadModifier)
+                                    << int(QDialog::Accepted);
+        QTest::newRow("escape") << int(Qt::Key_Escape) << int(Qt::NoModifier)
+                                << int(QDialog::Rejected);
+    }
+
+    void okKeyAcceptsDialogs()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, result);
+
+        // A dialog without buttons, its focus in a line edit, as the file dialog has.
+        QDialog dialog;
+        auto *edit = new QLineEdit(&dialog);
+        (new QVBoxLayout(&dialog))->addWidget(edit);
+        edit->setFocus();
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        QCOMPARE(dialog.exec(), result);
+        QVERIFY(edit->text().isEmpty());
+    }
+
+    void plainReturnIsLeftToTheWidgets()
+    {
+        QWidget window;
+        auto *edit = new QLineEdit(&window);
+        QSignalSpy returns(edit, &QLineEdit::returnPressed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier); // no dialog: not taken
+        QCOMPARE(returns.size(), 2);
     }
 
     void otherMessagesAreIgnored()
