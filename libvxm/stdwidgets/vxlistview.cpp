@@ -649,8 +649,15 @@ VxListViewItem *VxListView::selectedItem() const
 
 void VxListView::setSelected(VxListViewItem *item, bool selected)
 {
-    if (item)
-        item->setSelected(selected);
+    if (!item)
+        return;
+    // In single selection, selecting one row unselects the one selected before.
+    if (selected && selectionMode() == QAbstractItemView::SingleSelection) {
+        selectionModel()->select(indexFromItem(item),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
+    item->setSelected(selected);
 }
 
 bool VxListView::isSelected(const VxListViewItem *item) const

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void openingFillsChildrenOnce();
     void itemOfItsOwnType();
     void currentChangedAfterRemoval();
+    void setSelected_data();
+    void setSelected();
     void checkListItem();
 };
 
@@ -503,6 +505,41 @@ void TestVxListView::currentChangedAfterRemoval()
     QCOMPARE(rowsSeen.first(), 2);
     QCOMPARE(currents.first(), view.currentItem());
     QCOMPARE(currents.first(), c);
+}
+
+void TestVxListView::setSelected_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expected"); // selected rows after selecting b, then c
+
+    QTest::newRow("single") << int(QAbstractItemView::SingleSelection) << "c";
+    QTest::newRow("multi") << int(QAbstractItemView::MultiSelection) << "bc";
+    QTest::newRow("extended") << int(QAbstractItemView::ExtendedSelection) << "bc";
+}
+
+void TestVxListView::setSelected()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, expected);
+
+    VxListView view;
+    view.addColumn(QStringLiteral("Name"));
+    view.setSelectionMode(QAbstractItemView::SelectionMode(mode));
+    QList<VxListViewItem *> items;
+    for (const char *name : { "a", "b", "c" })
+        items.append(new VxListViewItem(&view, QString::fromLatin1(name)));
+
+    view.setSelected(items.at(1), true);
+    view.setSelected(items.at(2), true);
+    QString selected;
+    for (VxListViewItem *item : std::as_const(items)) {
+        if (view.isSelected(item))
+            selected += item->text(0);
+    }
+    QCOMPARE(selected, expected);
+
+    view.setSelected(items.at(2), false);
+    QVERIFY(!view.isSelected(items.at(2)));
 }
 
 void TestVxListView::checkListItem()
