@@ -180,7 +180,8 @@ QStringList menuEntries(QMenu *menu)
     QStringList entries;
     const auto actions = menu->actions();
     for (QAction *entry : actions)
-        entries << (entry->isSeparator() ? u"-"_s : entry->text() + u'#' + entry->data().toString());
+        entries << (entry->isSeparator() ? u"-"_s
+                                         : entry->text() + u'#' + entry->data().toString());
     return entries;
 }
 
@@ -414,10 +415,11 @@ void TestVxFileDialog::construction_data()
     QTest::addColumn<bool>("hasNameField");
     QTest::addColumn<bool>("hasFilterCombo");
 
-    const QStringList folderBar = { "up", "back", "forward", "|", "newdir", "|",
-                                    "addbookmark", "bookmark", "|", "reload", "~" };
-    const QStringList fileBar = { "up", "back", "forward", "|", "newdir", "|", "detail",
-                                  "list", "|", "addbookmark", "bookmark", "~", "mouse" };
+    const QStringList folderBar = { "up",          "back",     "forward", "|",      "newdir", "|",
+                                    "addbookmark", "bookmark", "|",       "reload", "~" };
+    const QStringList fileBar = { "up",       "back",   "forward", "|", "newdir",
+                                  "|",        "detail", "list",    "|", "addbookmark",
+                                  "bookmark", "~",      "mouse" };
     QTest::newRow("folder") << true << false << QString() << folderBar << false << false;
     QTest::newRow("folder ignores multi and filter")
             << true << true << u"Text (*.txt)"_s << folderBar << false << false;
@@ -491,19 +493,18 @@ void TestVxFileDialog::filters_data()
     QTest::addColumn<QString>("chosenMask");
 
     QTest::newRow("no filter") << QString() << QStringList() << u"*"_s << -1 << QString();
-    QTest::newRow("two filters")
-            << u"Text (*.txt);;All (*)"_s << QStringList({ "Text (*.txt)", "All (*)" })
-            << u"*.txt"_s << 1 << u"*"_s;
+    QTest::newRow("two filters") << u"Text (*.txt);;All (*)"_s
+                                 << QStringList({ "Text (*.txt)", "All (*)" }) << u"*.txt"_s << 1
+                                 << u"*"_s;
     QTest::newRow("two patterns") << u"Images (*.png *.jpg)"_s
                                   << QStringList({ "Images (*.png *.jpg)" }) << u"*.png *.jpg"_s
                                   << -1 << QString();
     QTest::newRow("semicolon patterns")
-            << u"Docs (*.txt;*.doc)"_s << QStringList({ "Docs (*.txt;*.doc)" })
-            << u"*.txt;*.doc"_s << -1 << QString();
-    QTest::newRow("empty parts dropped")
-            << u";;Text (*.txt);;;;Notes (note?.[ab]#)"_s
-            << QStringList({ "Text (*.txt)", "Notes (note?.[ab]#)" }) << u"*.txt"_s << 1
-            << u"note?.[ab]#"_s;
+            << u"Docs (*.txt;*.doc)"_s << QStringList({ "Docs (*.txt;*.doc)" }) << u"*.txt;*.doc"_s
+            << -1 << QString();
+    QTest::newRow("empty parts dropped") << u";;Text (*.txt);;;;Notes (note?.[ab]#)"_s
+                                         << QStringList({ "Text (*.txt)", "Notes (note?.[ab]#)" })
+                                         << u"*.txt"_s << 1 << u"note?.[ab]#"_s;
     QTest::newRow("no parentheses used whole")
             << u"*.txt"_s << QStringList({ "*.txt" }) << u"*.txt"_s << -1 << QString();
     QTest::newRow("slash inside used whole")
@@ -588,8 +589,7 @@ void TestVxFileDialog::history_data()
                              "forward>F2:ubf", "enter:F4>F4:ub", "back>F2:ubf", "back>F1:uf",
                              "back>F1:uf" });
     QTest::newRow("up records the folder left")
-            << false << u"A/B"_s
-            << QStringList({ "up>A:ub", "back>A/B:uf", "forward>A:ub" });
+            << false << u"A/B"_s << QStringList({ "up>A:ub", "back>A/B:uf", "forward>A:ub" });
     QTest::newRow("up to the root")
             << false << u"/tmp"_s << QStringList({ "up>/:b", "up>/:b", "back>/tmp:uf" });
     QTest::newRow("combo on the current folder")
@@ -599,13 +599,11 @@ void TestVxFileDialog::history_data()
     QTest::newRow("file view on the current folder")
             << false << u"F1"_s << QStringList({ "enter:F1>F1:u" });
     QTest::newRow("missing start folder")
-            << false << u"A/gone"_s << QStringList({ "start>A:u", "enter:F1>F1:ub",
-                                                            "back>A:uf" });
+            << false << u"A/gone"_s << QStringList({ "start>A:u", "enter:F1>F1:ub", "back>A:uf" });
     QTest::newRow("tree node of the current folder")
             << true << u"F1"_s
             << QStringList({ "tree:F1/>F1:ub", "tree:F1/>F1:ub", "back>F1:ubf", "back>F1:uf" });
-    QTest::newRow("tree root in the root")
-            << true << u"/"_s << QStringList({ "tree:/>/:" });
+    QTest::newRow("tree root in the root") << true << u"/"_s << QStringList({ "tree:/>/:" });
     QTest::newRow("tree node elsewhere")
             << true << u"F1"_s << QStringList({ "tree:A/B/>A/B:ub", "back>F1:uf" });
 }
@@ -748,8 +746,8 @@ void TestVxFileDialog::newFolder_data()
         QTest::addRow("%scancelled", mode)
                 << dirOnly << u"fresh"_s << false << false << false << false;
         QTest::addRow("%sno name", mode) << dirOnly << QString() << true << false << false << false;
-        QTest::addRow("%sname taken", mode) << dirOnly << u"taken"_s << true << false << false
-                                            << true;
+        QTest::addRow("%sname taken", mode)
+                << dirOnly << u"taken"_s << true << false << false << true;
         QTest::addRow("%sname in a missing folder", mode)
                 << dirOnly << u"missing/inner"_s << true << false << false << true;
         QTest::addRow("%sread-only parent", mode)
@@ -775,8 +773,8 @@ void TestVxFileDialog::newFolder()
     if (readOnly)
         QVERIFY(QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const auto restore = qScopeGuard([&] {
-        QFile::setPermissions(parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+                parent, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
 
     Dialog dialog(parent, QString(), dirOnly);
@@ -848,8 +846,9 @@ void TestVxFileDialog::bookmarkMenu_data()
     QTest::newRow("none") << 0 << QStringList();
     QTest::newRow("one") << 1 << bookmarks(1) + QStringList({ "-", "Organize ...#12" });
     QTest::newRow("ten") << 10 << bookmarks(10) + QStringList({ "-", "Organize ...#12" });
-    QTest::newRow("eleven")
-            << 11 << bookmarks(10) + QStringList({ "More ...#11", "-", "Organize ...#12" });
+    QTest::newRow("eleven") << 11
+                            << bookmarks(10)
+                    + QStringList({ "More ...#11", "-", "Organize ...#12" });
 }
 
 void TestVxFileDialog::bookmarkMenu()
@@ -860,8 +859,7 @@ void TestVxFileDialog::bookmarkMenu()
     QStringList marks;
     for (int i = 0; i < count; ++i)
         marks << u"/mark%1"_s.arg(i);
-    writeSettings(u"vxmFileDialog"_s,
-                  u"[Options]\nbookmarks = "_s + marks.join(u';') + u"\n"_s);
+    writeSettings(u"vxmFileDialog"_s, u"[Options]\nbookmarks = "_s + marks.join(u';') + u"\n"_s);
 
     Dialog dialog(m_tree.path(QString()));
     QToolButton *button = bookmarkButton(&dialog);
@@ -917,8 +915,8 @@ void TestVxFileDialog::bookmarkPick_data()
     const QStringList marks = { "A", "B" };
     QTest::newRow("another folder") << marks << QString() << 1 << u"B"_s << true;
     QTest::newRow("the current folder") << marks << u"A"_s << 0 << u"A"_s << false;
-    QTest::newRow("vanished folder") << QStringList({ "A/gone" }) << QString() << 0 << u"A"_s
-                                     << true;
+    QTest::newRow("vanished folder")
+            << QStringList({ "A/gone" }) << QString() << 0 << u"A"_s << true;
     QTest::newRow("beyond the list") << marks << QString() << 5 << QString() << false;
     QTest::newRow("unknown id") << marks << QString() << 13 << QString() << false;
 }
@@ -1064,9 +1062,8 @@ void TestVxFileDialog::readSettings_data()
                                << true << true << 0;
     QTest::newRow("neither toggle")
             << u"[Options]\ndetail = 0\nlist = 0\n"_s << false << false << 0 << true << true << 0;
-    QTest::newRow("listing options")
-            << u"[Options]\ndirsToo = 0\nhiddenToo = 0\nsort = 10\n"_s << true << false << 1
-            << false << false << 10;
+    QTest::newRow("listing options") << u"[Options]\ndirsToo = 0\nhiddenToo = 0\nsort = 10\n"_s
+                                     << true << false << 1 << false << false << 10;
     QTest::newRow("another group only")
             << u"[Other]\ndetail = 0\nsort = 2\n"_s << true << false << 1 << true << true << 0;
 }
@@ -1201,14 +1198,16 @@ void TestVxFileDialog::viewMenu_data()
     const QString dirs = u"Show Dirs"_s;
     QTest::newRow("defaults") << 0 << QList<int>() << 0
                               << QStringList({ "Sort by Name", hidden, dirs });
-    QTest::newRow("reversed twice") << 0 << QList<int>({ 4, 4 }) << 0
-                                    << QStringList({ "Sort by Name", hidden, dirs });
-    QTest::newRow("unsorted then size") << 0 << QList<int>({ 3, 1 }) << 2
-                                        << QStringList({ "Sort by Size", hidden, dirs });
-    QTest::newRow("date keeps reversed") << 8 << QList<int>({ 2 }) << 9
-                                         << QStringList({ "Sort by Date", "Reversed", hidden, dirs });
-    QTest::newRow("name clears the order") << 10 << QList<int>({ 0 }) << 8
-                                           << QStringList({ "Sort by Name", "Reversed", hidden, dirs });
+    QTest::newRow("reversed twice")
+            << 0 << QList<int>({ 4, 4 }) << 0 << QStringList({ "Sort by Name", hidden, dirs });
+    QTest::newRow("unsorted then size")
+            << 0 << QList<int>({ 3, 1 }) << 2 << QStringList({ "Sort by Size", hidden, dirs });
+    QTest::newRow("date keeps reversed")
+            << 8 << QList<int>({ 2 }) << 9
+            << QStringList({ "Sort by Date", "Reversed", hidden, dirs });
+    QTest::newRow("name clears the order")
+            << 10 << QList<int>({ 0 }) << 8
+            << QStringList({ "Sort by Name", "Reversed", hidden, dirs });
     QTest::newRow("unsorted") << 16 << QList<int>({ 3 }) << 19
                               << QStringList({ "Unsorted", hidden, dirs });
     QTest::newRow("hide hidden") << 0 << QList<int>({ 7 }) << 0
@@ -1265,12 +1264,12 @@ void TestVxFileDialog::staticFunctions_data()
     QTest::newRow("open: first entry")
             << u"open"_s << u"files"_s << none << none << none << u"accept"_s << u"Open"_s << none
             << QStringList({ "files/a.txt" });
-    QTest::newRow("open: caption") << u"open"_s << u"files"_s << none << u"Pick"_s << none
-                                   << u"accept"_s << u"Pick"_s << none
-                                   << QStringList({ "files/a.txt" });
+    QTest::newRow("open: caption")
+            << u"open"_s << u"files"_s << none << u"Pick"_s << none << u"accept"_s << u"Pick"_s
+            << none << QStringList({ "files/a.txt" });
     QTest::newRow("open: a folder entry")
-            << u"open"_s << u"onlydir"_s << none << none << none << u"accept"_s << u"Open"_s
-            << none << QStringList({ "onlydir/sub" });
+            << u"open"_s << u"onlydir"_s << none << none << none << u"accept"_s << u"Open"_s << none
+            << QStringList({ "onlydir/sub" });
     QTest::newRow("open: empty folder") << u"open"_s << u"empty"_s << none << none << none
                                         << u"accept"_s << u"Open"_s << none << null;
     QTest::newRow("open: nothing matches the filter")
@@ -1284,9 +1283,9 @@ void TestVxFileDialog::staticFunctions_data()
     QTest::newRow("save: name taken from the first file")
             << u"save"_s << u"files"_s << none << none << u"new.txt"_s << u"accept"_s
             << u"Save As"_s << none << QStringList({ "files/a.txt" });
-    QTest::newRow("save: typed name") << u"save"_s << u"empty"_s << none << u"Keep"_s
-                                      << u"new.txt"_s << u"type:other.txt"_s << u"Keep"_s
-                                      << u"new.txt"_s << QStringList({ "empty/other.txt" });
+    QTest::newRow("save: typed name")
+            << u"save"_s << u"empty"_s << none << u"Keep"_s << u"new.txt"_s << u"type:other.txt"_s
+            << u"Keep"_s << u"new.txt"_s << QStringList({ "empty/other.txt" });
     QTest::newRow("save: Return in the name field")
             << u"save"_s << u"empty"_s << none << none << u"new.txt"_s << u"return:typed.txt"_s
             << u"Save As"_s << u"new.txt"_s << QStringList({ "empty/typed.txt" });
@@ -1297,15 +1296,15 @@ void TestVxFileDialog::staticFunctions_data()
             << none << QStringList({ "//new.txt" });
     QTest::newRow("save: rejected") << u"save"_s << u"empty"_s << none << none << u"new.txt"_s
                                     << u"reject"_s << u"Save As"_s << u"new.txt"_s << null;
-    QTest::newRow("folder: start") << u"dir"_s << u"onlydir"_s << none << none << none
-                                   << u"accept"_s << u"Select Directory"_s << none
-                                   << QStringList({ "onlydir" });
+    QTest::newRow("folder: start")
+            << u"dir"_s << u"onlydir"_s << none << none << none << u"accept"_s
+            << u"Select Directory"_s << none << QStringList({ "onlydir" });
     QTest::newRow("folder: from the tree")
             << u"dir"_s << u"onlydir"_s << none << none << none << u"tree:onlydir/sub/"_s
             << u"Select Directory"_s << none << QStringList({ "onlydir/sub" });
-    QTest::newRow("folder: empty start") << u"dir"_s << u"-"_s << none << none << none
-                                         << u"accept"_s << u"Select Directory"_s << none
-                                         << QStringList({ "/" });
+    QTest::newRow("folder: empty start")
+            << u"dir"_s << u"-"_s << none << none << none << u"accept"_s << u"Select Directory"_s
+            << none << QStringList({ "/" });
     QTest::newRow("folder: rejected") << u"dir"_s << u"onlydir"_s << none << none << none
                                       << u"reject"_s << u"Select Directory"_s << none << null;
     QTest::newRow("files: all selected")
@@ -1376,8 +1375,7 @@ void TestVxFileDialog::staticFunctions()
     QStringList got;
     bool isNull = false;
     if (function == "open"_L1) {
-        const QString path =
-                VxFileDialog::getOpenFileName(dir, filter, nullptr, "picker", caption);
+        const QString path = VxFileDialog::getOpenFileName(dir, filter, nullptr, "picker", caption);
         isNull = path.isNull();
         if (!isNull)
             got << path;
