@@ -8,6 +8,7 @@
 
 #include <QtCore/qurl.h>
 #include <QtTest/qsignalspy.h>
+#include <QtGui/qscreen.h>
 #include <QtWidgets/qmenu.h>
 
 #include <functional>
@@ -143,6 +144,7 @@ private Q_SLOTS:
     void holdTimer_data();
     void holdTimer();
 
+    void holdOpensMenuAtPen();
     void fileMenuEntries_data();
     void fileMenuEntries();
     void fileMenuActions_data();
@@ -480,6 +482,43 @@ void TestVxFileView::holdTimer()
     if (running)
         QTest::mouseRelease(viewport(view), Qt::LeftButton, {}, at);
     QVERIFY(!view.menuTimer()->isActive());
+}
+
+void TestVxFileView::holdOpensMenuAtPen()
+{
+    VxFileView view(false);
+    view.resize(240, 320);
+    view.setDir(m_tree.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+
+    const QPoint at = entryPoint(view, QStringLiteral("alpha.txt"));
+    QCursor::setPos(viewport(view)->mapToGlobal(at));
+    QStringList seen;
+    QRect shownAt;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            seen.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        shownAt = menu->geometry();
+        menu->close();
+    });
+    watch.start();
+    QTest::mousePress(viewport(view), Qt::LeftButton, {}, at);
+    QTRY_VERIFY(!seen.isEmpty());
+    QCOMPARE(seen, (QStringList{ "Add to Documents", "-", "View as text" }));
+    // At the pen, moved left only as far as the screen's edge needs.
+    const QPoint pen = QCursor::pos();
+    QCOMPARE(shownAt.top(), pen.y());
+    QCOMPARE(shownAt.left(), qMin(pen.x(), view.screen()->geometry().right() + 1 - shownAt.width()));
+    QTest::mouseRelease(viewport(view), Qt::LeftButton, {}, at);
+    // Closing the menu lets the entry go.
+    QVERIFY(view.currentPath().isNull());
 }
 
 void TestVxFileView::fileMenuEntries_data()
