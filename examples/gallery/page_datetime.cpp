@@ -53,8 +53,7 @@ public:
         layout->addWidget(m_picked);
         layout->addStretch(1);
 
-        connect(m_editor, qOverload<>(&VxDateTimeEditor::changed), this,
-                &DateTimePage::showValue);
+        connect(m_editor, qOverload<>(&VxDateTimeEditor::changed), this, &DateTimePage::showValue);
         connect(picker, &VxTimeEdit::timeClicked, this, [this](const QTime &time) {
             m_picked->setText(tr("Picked: %1").arg(time.toString(u"HH:mm")));
         });

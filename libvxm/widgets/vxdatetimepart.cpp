@@ -25,9 +25,7 @@ int clockHour(int hour)
 
 } // namespace
 
-VxDateTimePart::VxDateTimePart(Type type, VxDateTimeEdit *owner) : m_type(type), m_owner(owner)
-{
-}
+VxDateTimePart::VxDateTimePart(Type type, VxDateTimeEdit *owner) : m_type(type), m_owner(owner) { }
 
 bool VxDateTimePart::isDurationAllDay() const
 {
@@ -40,8 +38,8 @@ QString VxDateTimePart::text() const
         return m_value ? u"PM"_s : u"AM"_s;
     if (m_type == Month && m_owner && m_owner->isMonthsLong())
         return VxCalendar::monthName(m_value - 1);
-    return QString::number(shownValue()).rightJustified(m_type == Year ? YearDigits : FieldDigits,
-                                                       u'0');
+    return QString::number(shownValue())
+            .rightJustified(m_type == Year ? YearDigits : FieldDigits, u'0');
 }
 
 int VxDateTimePart::minValue() const
@@ -251,8 +249,8 @@ bool VxDateTimePart::insert(int ch)
     updateValue();
 
     const int largestShown = m_type == Days ? maxValue() - 1 : maxValue();
-    const bool complete = m_digitsTyped == text().size()
-            || (m_type != Year && shownValue() * 10 > largestShown);
+    const bool complete =
+            m_digitsTyped == text().size() || (m_type != Year && shownValue() * 10 > largestShown);
     if (!complete)
         return false;
     m_digitsTyped = 0;

@@ -29,8 +29,8 @@ private Q_SLOTS:
 
         VxDateTimeEdit duration(VxDateTimeEdit::Duration);
         duration.setDateTime(QDateTime(QDate(2004, 5, 3), QTime(3, 15)));
-        QCOMPARE(duration.text(), u"02 "_s + tr("day(s)") + u" 03 "_s + tr("hour(s)") + u" 15 "_s
-                         + tr("minute(s)"));
+        QCOMPARE(duration.text(),
+                 u"02 "_s + tr("day(s)") + u" 03 "_s + tr("hour(s)") + u" 15 "_s + tr("minute(s)"));
         duration.setDateTime(QDateTime());
         QCOMPARE(duration.text(), tr("None"));
 

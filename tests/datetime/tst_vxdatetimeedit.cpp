@@ -137,31 +137,30 @@ private Q_SLOTS:
                                   << u"10/05/2004"_s;
         QTest::newRow("date 84") << E::Date << 84 << QChar(u'-') << false << false << may10
                                  << u"2004-05-10"_s;
-        QTest::newRow("date, other order") << E::Date << 100 << QChar(u'/') << false << false
-                                           << may10 << QString();
-        QTest::newRow("date, no separator") << E::Date << 84 << QChar() << false << false
-                                            << may10 << u"20040510"_s;
-        QTest::newRow("date in a menu") << E::Date << 273 << QChar(u'.') << true << true
-                                        << may10 << u"10.05.2004"_s;
-        QTest::newRow("24-hour time") << E::Time << 266 << QChar(u'/') << false << false
-                                      << may10 << u"21:05"_s;
+        QTest::newRow("date, other order")
+                << E::Date << 100 << QChar(u'/') << false << false << may10 << QString();
+        QTest::newRow("date, no separator")
+                << E::Date << 84 << QChar() << false << false << may10 << u"20040510"_s;
+        QTest::newRow("date in a menu")
+                << E::Date << 273 << QChar(u'.') << true << true << may10 << u"10.05.2004"_s;
+        QTest::newRow("24-hour time")
+                << E::Time << 266 << QChar(u'/') << false << false << may10 << u"21:05"_s;
         QTest::newRow("12-hour time, not yet shown")
                 << E::Time << 266 << QChar(u'/') << true << false << may10 << u"21:05"_s;
-        QTest::newRow("12-hour time in a menu") << E::Time << 266 << QChar(u'/') << true << true
-                                                << may10 << u"09:05 PM"_s;
-        QTest::newRow("12-hour midnight in a menu")
-                << E::Time << 266 << QChar(u'/') << true << true << at(2004, 5, 10)
-                << u"12:00 AM"_s;
-        QTest::newRow("24-hour time in a menu") << E::Time << 266 << QChar(u'/') << false << true
-                                                << may10 << u"21:05"_s;
+        QTest::newRow("12-hour time in a menu")
+                << E::Time << 266 << QChar(u'/') << true << true << may10 << u"09:05 PM"_s;
+        QTest::newRow("12-hour midnight in a menu") << E::Time << 266 << QChar(u'/') << true << true
+                                                    << at(2004, 5, 10) << u"12:00 AM"_s;
+        QTest::newRow("24-hour time in a menu")
+                << E::Time << 266 << QChar(u'/') << false << true << may10 << u"21:05"_s;
         QTest::newRow("duration") << E::Duration << 266 << QChar(u'/') << true << true
                                   << at(2004, 5, 3, 3, 15)
                                   << u"02 day(s) 03 hour(s) 15 minute(s)"_s;
         QTest::newRow("other type: duration")
                 << E::Type(7) << 266 << QChar(u'/') << false << false << at(2004, 5, 1, 0, 0)
                 << u"00 day(s) 00 hour(s) 00 minute(s)"_s;
-        QTest::newRow("invalid value") << E::Date << 266 << QChar(u'/') << false << false
-                                       << QDateTime() << u"None"_s;
+        QTest::newRow("invalid value")
+                << E::Date << 266 << QChar(u'/') << false << false << QDateTime() << u"None"_s;
     }
 
     void layout()
@@ -241,46 +240,41 @@ private Q_SLOTS:
 
         using E = VxDateTimeEdit;
         const QDateTime may10 = at(2004, 5, 10, 21, 5);
-        QTest::newRow("typing a whole date")
-                << E::Date << false << may10 << u"1 2 2 5 1 9 9 9"_s << u"12/25/1999"_s
-                << u"1999"_s << 1 << 0;
+        QTest::newRow("typing a whole date") << E::Date << false << may10 << u"1 2 2 5 1 9 9 9"_s
+                                             << u"12/25/1999"_s << u"1999"_s << 1 << 0;
         QTest::newRow("a complete month moves on")
                 << E::Date << false << may10 << u"1 2"_s << u"12/10/2004"_s << u"10"_s << 0 << 0;
         QTest::newRow("a month waits for 0 to 2")
                 << E::Date << false << may10 << u"1 3"_s << u"01/10/2004"_s << u"01"_s << 0 << 0;
-        QTest::newRow("a day then the year")
-                << E::Date << false << may10 << u"Right 4 2 0"_s << u"05/04/2004"_s << u"2004"_s
-                << 0 << 0;
+        QTest::newRow("a day then the year") << E::Date << false << may10 << u"Right 4 2 0"_s
+                                             << u"05/04/2004"_s << u"2004"_s << 0 << 0;
         QTest::newRow("Right on the last field")
-                << E::Time << false << may10 << u"Right Right"_s << u"21:05"_s << u"05"_s << 1
-                << 0;
+                << E::Time << false << may10 << u"Right Right"_s << u"21:05"_s << u"05"_s << 1 << 0;
         QTest::newRow("Left on the first field")
                 << E::Time << false << may10 << u"Left"_s << u"21:05"_s << u"21"_s << 0 << 1;
-        QTest::newRow("Right and Left") << E::Time << false << may10 << u"Right Left"_s
-                                        << u"21:05"_s << u"21"_s << 0 << 0;
+        QTest::newRow("Right and Left")
+                << E::Time << false << may10 << u"Right Left"_s << u"21:05"_s << u"21"_s << 0 << 0;
         QTest::newRow("completing the last field")
                 << E::Time << false << may10 << u"Right 7"_s << u"21:07"_s << u"07"_s << 1 << 0;
-        QTest::newRow("Up steps the hour") << E::Time << false << may10 << u"Up"_s << u"22:05"_s
-                                           << u"22"_s << 0 << 0;
-        QTest::newRow("Down steps the minute") << E::Time << false << may10 << u"Right Down"_s
-                                               << u"21:04"_s << u"04"_s << 0 << 0;
+        QTest::newRow("Up steps the hour")
+                << E::Time << false << may10 << u"Up"_s << u"22:05"_s << u"22"_s << 0 << 0;
+        QTest::newRow("Down steps the minute")
+                << E::Time << false << may10 << u"Right Down"_s << u"21:04"_s << u"04"_s << 0 << 0;
         QTest::newRow("steps stop at the limits")
-                << E::Time << false << at(2004, 5, 10, 23, 59) << u"Up Right Up Up"_s
-                << u"23:59"_s << u"59"_s << 0 << 0;
+                << E::Time << false << at(2004, 5, 10, 23, 59) << u"Up Right Up Up"_s << u"23:59"_s
+                << u"59"_s << 0 << 0;
         QTest::newRow("other keys do nothing")
                 << E::Time << false << may10 << u"Return Enter Backspace Delete A Home End Space"_s
                 << u"21:05"_s << u"21"_s << 0 << 0;
         QTest::newRow("a whole 12-hour time")
-                << E::Time << true << may10 << u"0 9 3 0 0"_s << u"09:30 AM"_s << u"AM"_s << 0
-                << 0;
+                << E::Time << true << may10 << u"0 9 3 0 0"_s << u"09:30 AM"_s << u"AM"_s << 0 << 0;
         QTest::newRow("PM completes the time")
-                << E::Time << true << may10 << u"1 0 1 5 1"_s << u"10:15 PM"_s << u"PM"_s << 1
-                << 0;
-        QTest::newRow("noon by the hour") << E::Time << true << at(2004, 5, 10, 11, 0)
-                                          << u"Up"_s << u"12:00 PM"_s << u"12"_s << 0 << 0;
+                << E::Time << true << may10 << u"1 0 1 5 1"_s << u"10:15 PM"_s << u"PM"_s << 1 << 0;
+        QTest::newRow("noon by the hour") << E::Time << true << at(2004, 5, 10, 11, 0) << u"Up"_s
+                                          << u"12:00 PM"_s << u"12"_s << 0 << 0;
         QTest::newRow("the mark moves the hour by 12")
-                << E::Time << true << may10 << u"Right Right Up"_s << u"09:05 AM"_s << u"AM"_s
-                << 0 << 0;
+                << E::Time << true << may10 << u"Right Right Up"_s << u"09:05 AM"_s << u"AM"_s << 0
+                << 0;
         QTest::newRow("days and hours wait for a second digit")
                 << E::Duration << false << at(2004, 5, 1) << u"2 3 1 5"_s
                 << u"23 day(s) 15 hour(s) 00 minute(s)"_s << u"00"_s << 0 << 0;
@@ -383,9 +377,9 @@ private Q_SLOTS:
         QTest::newRow("hours") << E::Duration << false << duration << 1 << u"03"_s;
         QTest::newRow("minutes label") << E::Duration << false << duration << 2 << u"15"_s;
         QTest::newRow("all-day: always the days")
-                << E::Duration << true << QStringList{ u"02 day(s) "_s, u"00 hour(s) "_s,
-                                                       u"00 minute(s)"_s }
-                << 2 << u"02"_s;
+                << E::Duration << true
+                << QStringList{ u"02 day(s) "_s, u"00 hour(s) "_s, u"00 minute(s)"_s } << 2
+                << u"02"_s;
     }
 
     void taps()
@@ -401,8 +395,8 @@ private Q_SLOTS:
         w.edit->setDurationAllDay(allDay);
         // In all-day mode the stored day is one later.
         w.edit->setDateTime(type == VxDateTimeEdit::Date ? at(2004, 5, 10)
-                 : allDay                  ? at(2004, 5, 2)
-                                           : at(2004, 5, 3, 3, 15));
+                                    : allDay             ? at(2004, 5, 2)
+                                                         : at(2004, 5, 3, 3, 15));
         QCOMPARE(w.edit->text(), fields.join(QString()));
         // Start on another field, so that the tap has something to change,
         // and with the focus elsewhere: the tap brings it back.

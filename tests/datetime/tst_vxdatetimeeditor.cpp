@@ -64,8 +64,9 @@ void choose(VxComboBox *box, int index)
 QImage iconImage(const QIcon &icon)
 {
     const QList<QSize> sizes = icon.availableSizes();
-    return icon.pixmap(sizes.value(0, QSize(16, 16))).toImage().convertToFormat(
-            QImage::Format_ARGB32_Premultiplied);
+    return icon.pixmap(sizes.value(0, QSize(16, 16)))
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A window at the screen's top left holding the widget under test.
@@ -129,8 +130,10 @@ private Q_SLOTS:
         const QImage date = VxIcon::image(dateIcon);
         const QImage time = VxIcon::image(timeIcon);
         QVERIFY(!date.isNull() && !time.isNull());
-        QCOMPARE(iconImage(dateButton->icon()), date.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        QCOMPARE(iconImage(timeButton->icon()), time.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(iconImage(dateButton->icon()),
+                 date.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(iconImage(timeButton->icon()),
+                 time.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     // The calendar opens below the button on release, on the date given

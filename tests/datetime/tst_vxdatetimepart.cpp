@@ -27,8 +27,7 @@ struct Owner
     VxDateTimeEdit edit;
 };
 
-QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int ms = 0)
+QDateTime at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::UTC);
 }
@@ -60,17 +59,14 @@ private Q_SLOTS:
         QTest::newRow("minute") << VxDateTimePart::Minute << timeAt(5, 7) << 0 << u"07"_s;
         QTest::newRow("second") << VxDateTimePart::Second << timeAt(5, 7, 9) << 0 << u"09"_s;
         QTest::newRow("year") << VxDateTimePart::Year << at(2004, 5, 10) << 0 << u"2004"_s;
-        QTest::newRow("year below 1000") << VxDateTimePart::Year << at(999, 5, 10) << 0
-                                         << u"0999"_s;
-        QTest::newRow("month number") << VxDateTimePart::Month << at(2004, 5, 10) << 0
-                                      << u"05"_s;
-        QTest::newRow("month name") << VxDateTimePart::Month << at(2004, 5, 10)
-                                    << int(MonthNames) << u"May"_s;
+        QTest::newRow("year below 1000")
+                << VxDateTimePart::Year << at(999, 5, 10) << 0 << u"0999"_s;
+        QTest::newRow("month number") << VxDateTimePart::Month << at(2004, 5, 10) << 0 << u"05"_s;
+        QTest::newRow("month name")
+                << VxDateTimePart::Month << at(2004, 5, 10) << int(MonthNames) << u"May"_s;
         QTest::newRow("day") << VxDateTimePart::Day << at(2004, 5, 9) << 0 << u"09"_s;
-        QTest::newRow("days on the 1st") << VxDateTimePart::Days << at(2004, 5, 1) << 0
-                                         << u"00"_s;
-        QTest::newRow("days on the 3rd") << VxDateTimePart::Days << at(2004, 5, 3) << 0
-                                         << u"02"_s;
+        QTest::newRow("days on the 1st") << VxDateTimePart::Days << at(2004, 5, 1) << 0 << u"00"_s;
+        QTest::newRow("days on the 3rd") << VxDateTimePart::Days << at(2004, 5, 3) << 0 << u"02"_s;
         QTest::newRow("midnight hour") << VxDateTimePart::Hour12 << timeAt(0) << 0 << u"12"_s;
         QTest::newRow("midnight mark") << VxDateTimePart::AmPm << timeAt(0) << 0 << u"AM"_s;
         QTest::newRow("noon hour") << VxDateTimePart::Hour12 << timeAt(12) << 0 << u"12"_s;
@@ -127,85 +123,85 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
 
         using P = VxDateTimePart;
-        QTest::newRow("hour up") << P::Hour << timeAt(21, 5) << 10 << 0 << u"+"_s
-                                 << timeAt(22, 5) << u"22"_s;
-        QTest::newRow("hour stops at 23") << P::Hour << timeAt(23, 5) << 10 << 0 << u"+"_s
-                                          << timeAt(23, 5) << u"23"_s;
-        QTest::newRow("hour stops at 0") << P::Hour << timeAt(0, 5) << 10 << 0 << u"-"_s
-                                         << timeAt(0, 5) << u"00"_s;
-        QTest::newRow("minute stops at 59") << P::Minute << timeAt(9, 59) << 10 << 0 << u"+"_s
-                                            << timeAt(9, 59) << u"59"_s;
-        QTest::newRow("minute down") << P::Minute << timeAt(9, 1) << 10 << 0 << u"--"_s
-                                     << timeAt(9, 0) << u"00"_s;
-        QTest::newRow("second stops at 59") << P::Second << timeAt(9, 1, 59) << 10 << 0
-                                            << u"+"_s << timeAt(9, 1, 59) << u"59"_s;
-        QTest::newRow("milliseconds go") << P::Minute << timeAt(9, 1, 2, 500) << 10 << 0
-                                         << u"+"_s << timeAt(9, 2, 2) << u"02"_s;
+        QTest::newRow("hour up") << P::Hour << timeAt(21, 5) << 10 << 0 << u"+"_s << timeAt(22, 5)
+                                 << u"22"_s;
+        QTest::newRow("hour stops at 23")
+                << P::Hour << timeAt(23, 5) << 10 << 0 << u"+"_s << timeAt(23, 5) << u"23"_s;
+        QTest::newRow("hour stops at 0")
+                << P::Hour << timeAt(0, 5) << 10 << 0 << u"-"_s << timeAt(0, 5) << u"00"_s;
+        QTest::newRow("minute stops at 59")
+                << P::Minute << timeAt(9, 59) << 10 << 0 << u"+"_s << timeAt(9, 59) << u"59"_s;
+        QTest::newRow("minute down")
+                << P::Minute << timeAt(9, 1) << 10 << 0 << u"--"_s << timeAt(9, 0) << u"00"_s;
+        QTest::newRow("second stops at 59") << P::Second << timeAt(9, 1, 59) << 10 << 0 << u"+"_s
+                                            << timeAt(9, 1, 59) << u"59"_s;
+        QTest::newRow("milliseconds go") << P::Minute << timeAt(9, 1, 2, 500) << 10 << 0 << u"+"_s
+                                         << timeAt(9, 2, 2) << u"02"_s;
 
-        QTest::newRow("12 AM is the first hour") << P::Hour12 << timeAt(0, 30) << 10 << 0
-                                                 << u"-"_s << timeAt(0, 30) << u"12"_s;
-        QTest::newRow("11 PM is the last hour") << P::Hour12 << timeAt(23, 30) << 10 << 0
-                                                << u"+"_s << timeAt(23, 30) << u"11"_s;
-        QTest::newRow("11 AM up to 12 PM") << P::Hour12 << timeAt(11) << 10 << 0 << u"+"_s
-                                           << timeAt(12) << u"12"_s;
-        QTest::newRow("12 PM down to 11 AM") << P::Hour12 << timeAt(12) << 10 << 0 << u"-"_s
-                                             << timeAt(11) << u"11"_s;
-        QTest::newRow("1 PM down to 12 PM") << P::Hour12 << timeAt(13) << 10 << 0 << u"-"_s
-                                            << timeAt(12) << u"12"_s;
-        QTest::newRow("12 AM up to 1 AM") << P::Hour12 << timeAt(0, 15) << 10 << 0 << u"+"_s
-                                          << timeAt(1, 15) << u"01"_s;
-        QTest::newRow("12 PM up to 1 PM") << P::Hour12 << timeAt(12, 15) << 10 << 0 << u"+"_s
-                                          << timeAt(13, 15) << u"01"_s;
-        QTest::newRow("1 AM down to 12 AM") << P::Hour12 << timeAt(1) << 10 << 0 << u"-"_s
-                                            << timeAt(0) << u"12"_s;
+        QTest::newRow("12 AM is the first hour")
+                << P::Hour12 << timeAt(0, 30) << 10 << 0 << u"-"_s << timeAt(0, 30) << u"12"_s;
+        QTest::newRow("11 PM is the last hour")
+                << P::Hour12 << timeAt(23, 30) << 10 << 0 << u"+"_s << timeAt(23, 30) << u"11"_s;
+        QTest::newRow("11 AM up to 12 PM")
+                << P::Hour12 << timeAt(11) << 10 << 0 << u"+"_s << timeAt(12) << u"12"_s;
+        QTest::newRow("12 PM down to 11 AM")
+                << P::Hour12 << timeAt(12) << 10 << 0 << u"-"_s << timeAt(11) << u"11"_s;
+        QTest::newRow("1 PM down to 12 PM")
+                << P::Hour12 << timeAt(13) << 10 << 0 << u"-"_s << timeAt(12) << u"12"_s;
+        QTest::newRow("12 AM up to 1 AM")
+                << P::Hour12 << timeAt(0, 15) << 10 << 0 << u"+"_s << timeAt(1, 15) << u"01"_s;
+        QTest::newRow("12 PM up to 1 PM")
+                << P::Hour12 << timeAt(12, 15) << 10 << 0 << u"+"_s << timeAt(13, 15) << u"01"_s;
+        QTest::newRow("1 AM down to 12 AM")
+                << P::Hour12 << timeAt(1) << 10 << 0 << u"-"_s << timeAt(0) << u"12"_s;
         QTest::newRow("10 AM up twice to 12 PM, up to 1 PM")
                 << P::Hour12 << timeAt(10) << 10 << 0 << u"+++"_s << timeAt(13) << u"01"_s;
         QTest::newRow("2 PM down thrice to 11 AM")
                 << P::Hour12 << timeAt(14) << 10 << 0 << u"---"_s << timeAt(11) << u"11"_s;
 
-        QTest::newRow("PM to AM at noon") << P::AmPm << timeAt(12, 30) << 10 << 0 << u"+"_s
-                                          << timeAt(0, 30) << u"AM"_s;
-        QTest::newRow("AM to PM at midnight") << P::AmPm << timeAt(0, 30) << 10 << 0 << u"+"_s
-                                              << timeAt(12, 30) << u"PM"_s;
-        QTest::newRow("PM to AM afternoon") << P::AmPm << timeAt(13, 15) << 10 << 0 << u"-"_s
-                                            << timeAt(1, 15) << u"AM"_s;
-        QTest::newRow("AM to PM morning") << P::AmPm << timeAt(9, 5) << 10 << 0 << u"-"_s
-                                          << timeAt(21, 5) << u"PM"_s;
+        QTest::newRow("PM to AM at noon")
+                << P::AmPm << timeAt(12, 30) << 10 << 0 << u"+"_s << timeAt(0, 30) << u"AM"_s;
+        QTest::newRow("AM to PM at midnight")
+                << P::AmPm << timeAt(0, 30) << 10 << 0 << u"+"_s << timeAt(12, 30) << u"PM"_s;
+        QTest::newRow("PM to AM afternoon")
+                << P::AmPm << timeAt(13, 15) << 10 << 0 << u"-"_s << timeAt(1, 15) << u"AM"_s;
+        QTest::newRow("AM to PM morning")
+                << P::AmPm << timeAt(9, 5) << 10 << 0 << u"-"_s << timeAt(21, 5) << u"PM"_s;
 
-        QTest::newRow("day stops at the month's end") << P::Day << at(2004, 2, 29) << 29 << 0
-                                                      << u"+"_s << at(2004, 2, 29) << u"29"_s;
-        QTest::newRow("day stops at 1") << P::Day << at(2004, 2, 1) << 1 << 0 << u"-"_s
-                                        << at(2004, 2, 1) << u"01"_s;
+        QTest::newRow("day stops at the month's end")
+                << P::Day << at(2004, 2, 29) << 29 << 0 << u"+"_s << at(2004, 2, 29) << u"29"_s;
+        QTest::newRow("day stops at 1")
+                << P::Day << at(2004, 2, 1) << 1 << 0 << u"-"_s << at(2004, 2, 1) << u"01"_s;
         QTest::newRow("day up") << P::Day << at(2004, 4, 29) << 29 << 0 << u"++"_s
                                 << at(2004, 4, 30) << u"30"_s;
-        QTest::newRow("31 January to leap February") << P::Month << at(2004, 1, 31) << 31 << 0
-                                                     << u"+"_s << at(2004, 2, 29) << u"02"_s;
-        QTest::newRow("31 January to February") << P::Month << at(2005, 1, 31) << 31 << 0
-                                                << u"+"_s << at(2005, 2, 28) << u"02"_s;
-        QTest::newRow("on to 31 March") << P::Month << at(2004, 1, 31) << 31 << 0 << u"++"_s
-                                        << at(2004, 3, 31) << u"03"_s;
-        QTest::newRow("month stops at 12") << P::Month << at(2004, 12, 5) << 5 << 0 << u"+"_s
-                                           << at(2004, 12, 5) << u"12"_s;
-        QTest::newRow("month stops at 1") << P::Month << at(2004, 1, 5) << 5 << 0 << u"-"_s
-                                          << at(2004, 1, 5) << u"01"_s;
+        QTest::newRow("31 January to leap February")
+                << P::Month << at(2004, 1, 31) << 31 << 0 << u"+"_s << at(2004, 2, 29) << u"02"_s;
+        QTest::newRow("31 January to February")
+                << P::Month << at(2005, 1, 31) << 31 << 0 << u"+"_s << at(2005, 2, 28) << u"02"_s;
+        QTest::newRow("on to 31 March")
+                << P::Month << at(2004, 1, 31) << 31 << 0 << u"++"_s << at(2004, 3, 31) << u"03"_s;
+        QTest::newRow("month stops at 12")
+                << P::Month << at(2004, 12, 5) << 5 << 0 << u"+"_s << at(2004, 12, 5) << u"12"_s;
+        QTest::newRow("month stops at 1")
+                << P::Month << at(2004, 1, 5) << 5 << 0 << u"-"_s << at(2004, 1, 5) << u"01"_s;
         QTest::newRow("month keeps the remembered day")
                 << P::Month << at(2004, 2, 29) << 31 << 0 << u"-"_s << at(2004, 1, 31) << u"01"_s;
-        QTest::newRow("29 February a year on") << P::Year << at(2004, 2, 29) << 29 << 0
-                                               << u"+"_s << at(2005, 2, 28) << u"2005"_s;
-        QTest::newRow("and back to 29 February") << P::Year << at(2004, 2, 29) << 29 << 0
-                                                 << u"+-"_s << at(2004, 2, 29) << u"2004"_s;
-        QTest::newRow("year stops at 9999") << P::Year << at(9999, 6, 1) << 1 << 0 << u"+"_s
-                                            << at(9999, 6, 1) << u"9999"_s;
-        QTest::newRow("year stops at 1") << P::Year << at(1, 6, 1) << 1 << 0 << u"-"_s
-                                         << at(1, 6, 1) << u"0001"_s;
+        QTest::newRow("29 February a year on")
+                << P::Year << at(2004, 2, 29) << 29 << 0 << u"+"_s << at(2005, 2, 28) << u"2005"_s;
+        QTest::newRow("and back to 29 February")
+                << P::Year << at(2004, 2, 29) << 29 << 0 << u"+-"_s << at(2004, 2, 29) << u"2004"_s;
+        QTest::newRow("year stops at 9999")
+                << P::Year << at(9999, 6, 1) << 1 << 0 << u"+"_s << at(9999, 6, 1) << u"9999"_s;
+        QTest::newRow("year stops at 1")
+                << P::Year << at(1, 6, 1) << 1 << 0 << u"-"_s << at(1, 6, 1) << u"0001"_s;
 
-        QTest::newRow("days stop at none") << P::Days << at(2004, 5, 1, 3) << 1 << 0 << u"-"_s
-                                           << at(2004, 5, 1, 3) << u"00"_s;
+        QTest::newRow("days stop at none")
+                << P::Days << at(2004, 5, 1, 3) << 1 << 0 << u"-"_s << at(2004, 5, 1, 3) << u"00"_s;
         QTest::newRow("days stop at one in all-day mode")
                 << P::Days << at(2004, 5, 3) << 3 << int(AllDay) << u"---"_s << at(2004, 5, 2)
                 << u"01"_s;
-        QTest::newRow("days up") << P::Days << at(2004, 5, 1) << 1 << 0 << u"++"_s
-                                 << at(2004, 5, 3) << u"02"_s;
+        QTest::newRow("days up") << P::Days << at(2004, 5, 1) << 1 << 0 << u"++"_s << at(2004, 5, 3)
+                                 << u"02"_s;
     }
 
     void steps()
@@ -270,8 +266,7 @@ private Q_SLOTS:
                 << P::Month << at(2004, 5, 10) << 0 << u"132"_s
                 << QStringList{ u"01"_s, u"01"_s, u"12"_s } << u"--c"_s << at(2004, 12, 10);
         QTest::newRow("2 completes a month") << P::Month << at(2004, 5, 10) << 0 << u"2"_s
-                                             << QStringList{ u"02"_s } << u"c"_s
-                                             << at(2004, 2, 10);
+                                             << QStringList{ u"02"_s } << u"c"_s << at(2004, 2, 10);
         QTest::newRow("month by name takes digits")
                 << P::Month << at(2004, 5, 10) << int(MonthNames) << u"11"_s
                 << QStringList{ u"January"_s, u"November"_s } << u"-c"_s << at(2004, 11, 10);
@@ -279,26 +274,24 @@ private Q_SLOTS:
                 << P::Hour << timeAt(9, 5) << 0 << u"243"_s
                 << QStringList{ u"02"_s, u"02"_s, u"23"_s } << u"--c"_s << timeAt(23, 5);
         QTest::newRow("6 completes a minute") << P::Minute << timeAt(9, 5) << 0 << u"6"_s
-                                              << QStringList{ u"06"_s } << u"c"_s
-                                              << timeAt(9, 6);
+                                              << QStringList{ u"06"_s } << u"c"_s << timeAt(9, 6);
         QTest::newRow("minute 59") << P::Minute << timeAt(9, 5) << 0 << u"59"_s
                                    << QStringList{ u"05"_s, u"59"_s } << u"-c"_s << timeAt(9, 59);
         QTest::newRow("12-hour hour keeps PM")
                 << P::Hour12 << timeAt(14, 5) << 0 << u"011"_s
                 << QStringList{ u"02"_s, u"01"_s, u"11"_s } << u"--c"_s << timeAt(23, 5);
-        QTest::newRow("12-hour hour 12 AM") << P::Hour12 << timeAt(9, 5) << 0 << u"12"_s
-                                            << QStringList{ u"01"_s, u"12"_s } << u"-c"_s
-                                            << timeAt(0, 5);
-        QTest::newRow("1 is PM") << P::AmPm << timeAt(9, 5) << 0 << u"1"_s
-                                 << QStringList{ u"PM"_s } << u"c"_s << timeAt(21, 5);
+        QTest::newRow("12-hour hour 12 AM")
+                << P::Hour12 << timeAt(9, 5) << 0 << u"12"_s << QStringList{ u"01"_s, u"12"_s }
+                << u"-c"_s << timeAt(0, 5);
+        QTest::newRow("1 is PM") << P::AmPm << timeAt(9, 5) << 0 << u"1"_s << QStringList{ u"PM"_s }
+                                 << u"c"_s << timeAt(21, 5);
         QTest::newRow("0 is AM") << P::AmPm << timeAt(21, 5) << 0 << u"0"_s
                                  << QStringList{ u"AM"_s } << u"-"_s << timeAt(9, 5);
-        QTest::newRow("days typed as shown")
-                << P::Days << at(2004, 5, 1) << 0 << u"5"_s << QStringList{ u"05"_s } << u"c"_s
-                << at(2004, 5, 6);
-        QTest::newRow("days 0 then 2") << P::Days << at(2004, 5, 9) << 0 << u"02"_s
-                                       << QStringList{ u"00"_s, u"02"_s } << u"-c"_s
-                                       << at(2004, 5, 3);
+        QTest::newRow("days typed as shown") << P::Days << at(2004, 5, 1) << 0 << u"5"_s
+                                             << QStringList{ u"05"_s } << u"c"_s << at(2004, 5, 6);
+        QTest::newRow("days 0 then 2")
+                << P::Days << at(2004, 5, 9) << 0 << u"02"_s << QStringList{ u"00"_s, u"02"_s }
+                << u"-c"_s << at(2004, 5, 3);
         QTest::newRow("no day count 0 in all-day mode")
                 << P::Days << at(2004, 5, 9) << int(AllDay) << u"01"_s
                 << QStringList{ u"08"_s, u"01"_s } << u"--"_s << at(2004, 5, 2);

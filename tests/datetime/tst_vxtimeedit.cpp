@@ -43,16 +43,14 @@ QStringList entries(const VxComboBox *box)
 const QStringList Minutes{ u" 0"_s, u" 5"_s, u"10"_s, u"15"_s, u"20"_s, u"25"_s,
                            u"30"_s, u"35"_s, u"40"_s, u"45"_s, u"50"_s, u"55"_s };
 
-const QStringList Hours24{ u"00"_s, u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s,
-                           u"06"_s, u"07"_s, u"08"_s, u"09"_s, u"10"_s, u"11"_s,
-                           u"12"_s, u"13"_s, u"14"_s, u"15"_s, u"16"_s, u"17"_s,
-                           u"18"_s, u"19"_s, u"20"_s, u"21"_s, u"22"_s, u"23"_s };
+const QStringList Hours24{ u"00"_s, u"01"_s, u"02"_s, u"03"_s, u"04"_s, u"05"_s, u"06"_s, u"07"_s,
+                           u"08"_s, u"09"_s, u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s, u"15"_s,
+                           u"16"_s, u"17"_s, u"18"_s, u"19"_s, u"20"_s, u"21"_s, u"22"_s, u"23"_s };
 
-const QStringList Hours12{ u"12 AM"_s, u"01 AM"_s, u"02 AM"_s, u"03 AM"_s, u"04 AM"_s,
-                           u"05 AM"_s, u"06 AM"_s, u"07 AM"_s, u"08 AM"_s, u"09 AM"_s,
-                           u"10 AM"_s, u"11 AM"_s, u"12 PM"_s, u"01 PM"_s, u"02 PM"_s,
-                           u"03 PM"_s, u"04 PM"_s, u"05 PM"_s, u"06 PM"_s, u"07 PM"_s,
-                           u"08 PM"_s, u"09 PM"_s, u"10 PM"_s, u"11 PM"_s };
+const QStringList Hours12{ u"12 AM"_s, u"01 AM"_s, u"02 AM"_s, u"03 AM"_s, u"04 AM"_s, u"05 AM"_s,
+                           u"06 AM"_s, u"07 AM"_s, u"08 AM"_s, u"09 AM"_s, u"10 AM"_s, u"11 AM"_s,
+                           u"12 PM"_s, u"01 PM"_s, u"02 PM"_s, u"03 PM"_s, u"04 PM"_s, u"05 PM"_s,
+                           u"06 PM"_s, u"07 PM"_s, u"08 PM"_s, u"09 PM"_s, u"10 PM"_s, u"11 PM"_s };
 
 // A picker inside a window that stands for the popup it would close.
 struct Fixture
@@ -199,11 +197,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closes");
         QTest::newRow("hour keeps the odd minute")
                 << QTime(10, 37) << u"hour 11"_s << QTime(11, 37) << false;
-        QTest::newRow("minute entry closes") << QTime(23, 40) << u"minute 1"_s << QTime(23, 5)
-                                             << true;
+        QTest::newRow("minute entry closes")
+                << QTime(23, 40) << u"minute 1"_s << QTime(23, 5) << true;
         QTest::newRow("minute typed") << QTime(8, 0) << u"type 42"_s << QTime(8, 42) << true;
-        QTest::newRow("minute not a number") << QTime(8, 15) << u"type ab"_s << QTime(8, 0)
-                                             << true;
+        QTest::newRow("minute not a number") << QTime(8, 15) << u"type ab"_s << QTime(8, 0) << true;
         QTest::newRow("minute above 59") << QTime(8, 15) << u"type 75"_s << QTime() << true;
     }
 

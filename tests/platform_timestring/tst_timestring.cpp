@@ -26,8 +26,8 @@ private Q_SLOTS:
         QTest::newRow("morning, 12 h") << QTime(9, 5) << true << false << u"09:05 AM"_s;
         QTest::newRow("seconds, 24 h") << QTime(7, 8, 9) << false << true << u"07:08:09"_s;
         QTest::newRow("seconds, 12 h") << QTime(13, 8, 9) << true << true << u"01:08:09 PM"_s;
-        QTest::newRow("milliseconds dropped") << QTime(23, 59, 59, 999) << false << true
-                                              << u"23:59:59"_s;
+        QTest::newRow("milliseconds dropped")
+                << QTime(23, 59, 59, 999) << false << true << u"23:59:59"_s;
         QTest::newRow("invalid") << QTime() << true << false << QString();
     }
 
@@ -45,12 +45,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("ampm");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("24 h") << false
-                              << QStringList{ u"00"_s, u"01"_s, u"02"_s, u"03"_s, u"04"_s,
-                                              u"05"_s, u"06"_s, u"07"_s, u"08"_s, u"09"_s,
-                                              u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s,
-                                              u"15"_s, u"16"_s, u"17"_s, u"18"_s, u"19"_s,
-                                              u"20"_s, u"21"_s, u"22"_s, u"23"_s };
+        QTest::newRow("24 h") << false << QStringList{ u"00"_s, u"01"_s, u"02"_s, u"03"_s, u"04"_s,
+                                                       u"05"_s, u"06"_s, u"07"_s, u"08"_s, u"09"_s,
+                                                       u"10"_s, u"11"_s, u"12"_s, u"13"_s, u"14"_s,
+                                                       u"15"_s, u"16"_s, u"17"_s, u"18"_s, u"19"_s,
+                                                       u"20"_s, u"21"_s, u"22"_s, u"23"_s };
         QTest::newRow("12 h") << true
                               << QStringList{ u"12 AM"_s, u"01 AM"_s, u"02 AM"_s, u"03 AM"_s,
                                               u"04 AM"_s, u"05 AM"_s, u"06 AM"_s, u"07 AM"_s,
