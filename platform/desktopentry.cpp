@@ -55,9 +55,7 @@ QString DesktopEntry::value(const QString &group, const QString &key) const
     const QString raw = rawValue(group, key);
     if (raw.isNull())
         return raw;
-    QString resolved = unescape(raw);
-    resolved.replace(QLatin1String("\\;"), QLatin1String(";"));
-    return resolved;
+    return unescape(raw, true);
 }
 
 QString DesktopEntry::localizedValue(const QString &group, const QString &key) const
@@ -110,7 +108,7 @@ bool DesktopEntry::boolValue(const QString &group, const QString &key) const
     return value(group, key) == QLatin1String("true");
 }
 
-QString DesktopEntry::unescape(const QString &value)
+QString DesktopEntry::unescape(const QString &value, bool semicolon)
 {
     QString result;
     result.reserve(value.size());
@@ -127,6 +125,12 @@ QString DesktopEntry::unescape(const QString &value)
         case 't': result += u'\t'; break;
         case 'r': result += u'\r'; break;
         case '\\': result += u'\\'; break;
+        case ';':
+            if (semicolon) {
+                result += u';';
+                break;
+            }
+            Q_FALLTHROUGH();
         default:
             // Not one of ours (for example "\;" of a list): left as written.
             result += c;

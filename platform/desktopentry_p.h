@@ -34,8 +34,8 @@ public:
     QStringList listValue(const QString &group, const QString &key) const;
     bool boolValue(const QString &group, const QString &key) const;
 
-    /*! \a value with \s \n \t \r \\ resolved (and "\;" kept for lists). */
-    static QString unescape(const QString &value);
+    /*! \a value with \s \n \t \r \\ resolved, and "\;" too with \a semicolon. */
+    static QString unescape(const QString &value, bool semicolon = false);
     /*! Escapes \a value for one line: backslash, newline, tab, return, leading blank. */
     static QString escape(const QString &value);
     /*! One "key=value" line with the value escaped. */

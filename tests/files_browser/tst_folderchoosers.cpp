@@ -72,6 +72,8 @@ private Q_SLOTS:
     void setDirClosesOtherNodes();
     void lateFolderNeedsReload();
     void unreadableFolder();
+    void expanderOpensWithoutChoosing_data();
+    void expanderOpensWithoutChoosing();
     void taps_data();
     void taps();
     void rows();
@@ -230,6 +232,42 @@ void TestFolderChoosers::unreadableFolder()
     QCOMPARE(locked->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
     view.expandItem(locked);
     QVERIFY(!locked->isOpen());
+}
+
+void TestFolderChoosers::expanderOpensWithoutChoosing_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("expander tap") << false;
+    QTest::newRow("expand key") << true;
+}
+
+void TestFolderChoosers::expanderOpensWithoutChoosing()
+{
+    QFETCH(bool, byKey);
+
+    DirectoryView view;
+    view.resize(240, 320);
+    view.setDir(m_tree.path());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    Directory *alpha = node(view, tree() + QLatin1String("alpha/"));
+    view.ensureItemVisible(alpha);
+    QCoreApplication::processEvents();
+    QSignalSpy chosen(&view, &DirectoryView::folderSelected);
+    QCOMPARE(alpha->childCount(), 0);
+
+    if (byKey) {
+        view.setFocus();
+        view.setCurrentItem(alpha);
+        QTest::keyClick(&view, Qt::Key_Right);
+    } else {
+        const QRect cell = view.visualItemRect(alpha);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() - view.indentation() / 2, cell.center().y()));
+    }
+    QVERIFY(alpha->isOpen());
+    QCOMPARE(childNames(alpha), QStringList{ "inner" });
+    QCOMPARE(chosen.count(), 0);
 }
 
 void TestFolderChoosers::taps_data()

@@ -89,7 +89,6 @@ struct MenuRun
 {
     bool opened = false;
     QStringList entries;
-    QList<bool> iconless;
 };
 
 MenuRun runFileMenu(VxFileView &view, const QString &trigger = QString())

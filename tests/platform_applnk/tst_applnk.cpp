@@ -93,6 +93,10 @@ void TestAppLnk::readsEntries_data()
     QTest::newRow("list escapes")
             << appEntry("Viewer", "viewer", "a/b\\;c;d/e") << "Viewer" << "viewer"
             << QStringList{ "a/b;c", "d/e" } << true;
+    QTest::newRow("escaped semicolon") << appEntry("a\\;b", "viewer", "")
+                                       << "a;b" << "viewer" << QStringList() << true;
+    QTest::newRow("escaped backslash before semicolon")
+            << appEntry("a\\\\;b", "viewer", "") << "a\\;b" << "viewer" << QStringList() << true;
     QTest::newRow("comments, blanks, other groups")
             << QByteArray("# comment\n[Other]\nName=Wrong\n\n[Desktop Entry]\n"
                           "  Name = Spaced  \nExec=viewer\n# Name=Comment\n")
