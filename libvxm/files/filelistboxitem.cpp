@@ -1,5 +1,6 @@
 #include "filelistboxitem.h"
 
+#include "filelisting_p.h"
 #include "mime.h"
 
 #include <QtCore/qfileinfo.h>
@@ -48,20 +49,10 @@ void FileListBoxItem::paint(QPainter *painter)
     const VxListBox *box = listBox();
     const int h = height(box);
     const int w = width(box);
-    const QPixmap picture = m_picture ? *m_picture : QPixmap();
-    const int y = (h - picture.height()) / 2;
-    painter->drawPixmap(PictureLeft, y, picture);
-    const int pictureBottom = y + picture.height();
-    if (m_link) {
-        if (const QPixmap *mark = Mime::get()->link())
-            painter->drawPixmap(PictureLeft, pictureBottom - mark->height(), *mark);
-    }
-    if (m_locked) {
-        if (const QPixmap *mark = Mime::get()->lock())
-            painter->drawPixmap(PictureLeft + picture.width() - mark->width(),
-                                pictureBottom - mark->height(), *mark);
-    }
-    painter->drawText(QRect(picture.width() + TextGap, 0, w - TextGap - picture.width(), h),
+    const int pictureHeight = m_picture ? m_picture->height() : 0;
+    const int pictureWidth = VxFileListing::drawPicture(painter, PictureLeft, (h - pictureHeight) / 2,
+                                                        m_picture, m_link, m_locked);
+    painter->drawText(QRect(pictureWidth + TextGap, 0, w - TextGap - pictureWidth, h),
                       Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 

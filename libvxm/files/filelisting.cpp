@@ -1,6 +1,9 @@
 #include "filelisting_p.h"
 
+#include "mime.h"
 #include "vxfileview.h"
+
+#include <QtGui/qpainter.h>
 
 #include <filesystem>
 #include <system_error>
@@ -57,6 +60,22 @@ QString linkText(const QString &path)
     if (error)
         return QString();
     return QFile::decodeName(QByteArray::fromStdString(target.string()));
+}
+
+int drawPicture(QPainter *painter, int x, int y, const QPixmap *picture, bool link, bool locked)
+{
+    const QPixmap shown = picture ? *picture : QPixmap();
+    painter->drawPixmap(x, y, shown);
+    const int bottom = y + shown.height();
+    if (link) {
+        if (const QPixmap *mark = Mime::get()->link())
+            painter->drawPixmap(x, bottom - mark->height(), *mark);
+    }
+    if (locked) {
+        if (const QPixmap *mark = Mime::get()->lock())
+            painter->drawPixmap(x + shown.width() - mark->width(), bottom - mark->height(), *mark);
+    }
+    return shown.width();
 }
 
 } // namespace VxFileListing

@@ -8,6 +8,8 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qstring.h>
 
+class QPainter;
+class QPixmap;
 class VxFileView;
 
 namespace VxFileListing {
@@ -24,6 +26,13 @@ QFileInfoList files(const QString &folder, const VxFileView *view, QDir::SortFla
 
 /*! The raw text of the symbolic link \a path, or empty when it is none. */
 QString linkText(const QString &path);
+
+/*!
+    Draws an entry's \a picture (null draws nothing) with its top-left
+    corner at (\a x, \a y), the link mark at its lower left when \a link and
+    the lock at its lower right when \a locked. Returns the picture's width.
+*/
+int drawPicture(QPainter *painter, int x, int y, const QPixmap *picture, bool link, bool locked);
 
 } // namespace VxFileListing
 

@@ -1,5 +1,6 @@
 #include "sfilelistviewitem.h"
 
+#include "filelisting_p.h"
 #include "mime.h"
 
 #include <QtCore/qfileinfo.h>
@@ -99,20 +100,10 @@ void SFileListViewItem::paintCell(QPainter *painter, const QPalette &palette, in
     }
     int x = TextLeft;
     if (column == 0) {
-        const QPixmap picture = m_picture ? *m_picture : QPixmap();
-        const int y = (h - picture.height()) / 2;
-        painter->drawPixmap(PictureLeft, y, picture);
-        const int pictureBottom = y + picture.height();
-        if (m_link) {
-            if (const QPixmap *mark = Mime::get()->link())
-                painter->drawPixmap(PictureLeft, pictureBottom - mark->height(), *mark);
-        }
-        if (m_locked) {
-            if (const QPixmap *mark = Mime::get()->lock())
-                painter->drawPixmap(PictureLeft + picture.width() - mark->width(),
-                                    pictureBottom - mark->height(), *mark);
-        }
-        x = picture.width() + TextGap;
+        const int pictureHeight = m_picture ? m_picture->height() : 0;
+        x = VxFileListing::drawPicture(painter, PictureLeft, (h - pictureHeight) / 2, m_picture,
+                                       m_link, m_locked)
+                + TextGap;
     }
     painter->drawText(x, 0, width - x - 1, h, alignment | Qt::AlignVCenter, text(column));
 }

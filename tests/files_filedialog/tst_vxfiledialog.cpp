@@ -1313,6 +1313,19 @@ void TestVxFileDialog::staticFunctions_data()
             << QStringList({ "mixed/sub", "mixed/c.txt", "mixed/d.txt" });
     QTest::newRow("files: none selected") << u"multi"_s << u"mixed"_s << none << none << none
                                           << u"accept"_s << u"Select Files"_s << none << null;
+    QTest::newRow("open: ok key")
+            << u"open"_s << u"files"_s << none << none << none << u"ok key"_s << u"Open"_s << none
+            << QStringList({ "files/a.txt" });
+    QTest::newRow("save: ok key")
+            << u"save"_s << u"empty"_s << none << none << u"new.txt"_s << u"ok key"_s
+            << u"Save As"_s << u"new.txt"_s << QStringList({ "empty/new.txt" });
+    QTest::newRow("folder: ok key")
+            << u"dir"_s << u"onlydir"_s << none << none << none << u"ok key"_s
+            << u"Select Directory"_s << none << QStringList({ "onlydir" });
+    QTest::newRow("files: ok key")
+            << u"multi"_s << u"mixed"_s << none << none << none << u"select all, ok key"_s
+            << u"Select Files"_s << none
+            << QStringList({ "mixed/sub", "mixed/c.txt", "mixed/d.txt" });
     QTest::newRow("files: rejected") << u"multi"_s << u"mixed"_s << none << u"Take"_s << none
                                      << u"select all, reject"_s << u"Take"_s << none << null;
 }
@@ -1365,6 +1378,14 @@ void TestVxFileDialog::staticFunctions()
             report(folderTree(dialog), "folderSelected", m_tree.path(answer.mid(5)));
         if (answer.startsWith("select all"_L1))
             fileView(dialog)->selectAll();
+        if (answer.endsWith("ok key"_L1)) {
+            // No mode has an OK button: the platform's OK key accepts,
+            // wherever the focus is in the dialog.
+            QWidget *focus = dialog->focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, Qt::Key_Return, Qt::ControlModifier);
+            return;
+        }
         if (answer.endsWith("reject"_L1))
             dialog->reject();
         else
