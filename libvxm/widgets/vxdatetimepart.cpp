@@ -227,14 +227,16 @@ bool VxDateTimePart::insert(int ch)
 
     int candidate;
     if (m_type == Year) {
-        // The digit overwrites its place in the year; a leading 1 means 19xx.
-        QString year = QString::number(m_value).rightJustified(YearDigits, u' ');
+        // The digit overwrites its place in the year as shown, zero-filled
+        // so that a year below 1000 still reads as a number; a leading 1
+        // means 19xx.
+        QString year = QString::number(m_value).rightJustified(YearDigits, u'0');
         if (m_digitsTyped < year.size())
             year[m_digitsTyped] = QChar(ch);
         if (m_digitsTyped == 0 && ch == '1')
             year[1] = u'9';
         bool isNumber = false;
-        candidate = year.trimmed().toInt(&isNumber);
+        candidate = year.toInt(&isNumber);
         if (!isNumber)
             candidate = 0;
     } else {

@@ -33,6 +33,10 @@ VxTimeEdit::VxTimeEdit(QWidget *parent, const char *name) : QWidget(parent)
     layout->setSpacing(2);
 
     m_hours = new VxComboBox(true, this);
+    // The entry index is the hour: a typed label chooses its entry, and a
+    // text that names none must not become a 25th entry (an invalid hour).
+    m_hours->setDuplicatesEnabled(false);
+    m_hours->setInsertionPolicy(VxComboBox::NoInsertion);
     m_minutes = new VxComboBox(true, this);
     auto *colon = new QLabel(u" : "_s, this);
     layout->addWidget(m_hours);

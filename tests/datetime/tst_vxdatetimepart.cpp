@@ -247,6 +247,18 @@ private Q_SLOTS:
         QTest::newRow("year 201 over 2004")
                 << P::Year << at(2004, 5, 10) << 0 << u"201"_s
                 << QStringList{ u"2004"_s, u"2004"_s, u"2014"_s } << u"---"_s << at(2014, 5, 10);
+        QTest::newRow("year 0123 over 2004")
+                << P::Year << at(2004, 5, 10) << 0 << u"0123"_s
+                << QStringList{ u"0004"_s, u"0104"_s, u"0124"_s, u"0123"_s } << u"---c"_s
+                << at(123, 5, 10);
+        QTest::newRow("year 1985 over 0004")
+                << P::Year << at(4, 5, 10) << 0 << u"1985"_s
+                << QStringList{ u"1904"_s, u"1904"_s, u"1984"_s, u"1985"_s } << u"---c"_s
+                << at(1985, 5, 10);
+        QTest::newRow("no year 0")
+                << P::Year << at(2004, 5, 10) << 0 << u"00001"_s
+                << QStringList{ u"0004"_s, u"0004"_s, u"0004"_s, u"0004"_s, u"0001"_s }
+                << u"----c"_s << at(1, 5, 10);
         QTest::newRow("year keeps 29 February where it can")
                 << P::Year << at(2004, 2, 29) << 0 << u"2005"_s
                 << QStringList{ u"2004"_s, u"2004"_s, u"2004"_s, u"2005"_s } << u"---c"_s

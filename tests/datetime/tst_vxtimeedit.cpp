@@ -232,6 +232,35 @@ private Q_SLOTS:
         QCOMPARE(fixture.popup.isVisible(), !closes);
     }
 
+    void typedHour_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QTime>("emitted"); // null: nothing emitted
+        QTest::newRow("an entry's label") << u"07"_s << QTime(7, 37);
+        QTest::newRow("no entry's label") << u"7"_s << QTime();
+        QTest::newRow("not an hour") << u"25"_s << QTime();
+    }
+
+    // The hour list keeps its 24 entries, so a typed hour never gives an
+    // invalid time; the popup stays open.
+    void typedHour()
+    {
+        QFETCH(QString, text);
+        QFETCH(QTime, emitted);
+        changeSettings(false);
+        Fixture fixture;
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.popup));
+        fixture.edit->setTime(QTime(10, 37));
+        QSignalSpy clicked(fixture.edit, &VxTimeEdit::timeClicked);
+
+        type(fixture.hours, text);
+        QCOMPARE(entries(fixture.hours), Hours24);
+        QCOMPARE(clicked.size(), emitted.isValid() ? 1 : 0);
+        if (emitted.isValid())
+            QCOMPARE(clicked.at(0).at(0).toTime(), emitted);
+        QVERIFY(fixture.popup.isVisible());
+    }
+
     // Closing hides the parent; it is not deleted.
     void closingKeepsTheParent()
     {
