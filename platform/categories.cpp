@@ -16,6 +16,7 @@ constexpr auto categoryElement = "Category"_L1;
 constexpr auto idAttribute = "id"_L1;
 constexpr auto appAttribute = "app"_L1;
 constexpr auto nameAttribute = "name"_L1;
+constexpr auto lastIdAttribute = "lastId"_L1;
 
 } // namespace
 
@@ -30,6 +31,7 @@ Categories::~Categories() = default;
 bool Categories::load(const QString &fileName)
 {
     m_categories.clear();
+    m_lastId = 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -39,6 +41,7 @@ bool Categories::load(const QString &fileName)
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || xml.name() != rootElement)
         return false;
+    int lastId = std::max(0, xml.attributes().value(lastIdAttribute).toInt());
     while (xml.readNextStartElement()) {
         if (xml.name() != categoryElement) {
             xml.skipCurrentElement();
@@ -61,11 +64,13 @@ bool Categories::load(const QString &fileName)
         if (clash)
             continue;
         seenIds.insert(category.id);
+        lastId = std::max(lastId, category.id);
         read.append(category);
     }
     if (xml.hasError())
         return false;
     m_categories = read;
+    m_lastId = lastId;
     return true;
 }
 
@@ -78,6 +83,9 @@ bool Categories::save(const QString &fileName) const
     xml.writeStartDocument();
     xml.writeStartElement(rootElement);
     xml.writeAttribute("version"_L1, "1"_L1);
+    // Only needed while the largest id handed out belongs to a removed category.
+    if (m_lastId > largestId())
+        xml.writeAttribute(lastIdAttribute, QString::number(m_lastId));
     for (const Category &category : m_categories) {
         xml.writeEmptyElement(categoryElement);
         xml.writeAttribute(idAttribute, QString::number(category.id));
@@ -244,11 +252,16 @@ bool Categories::labelUsedAnywhere(const QString &label) const
                        [&](const Category &category) { return category.label == label; });
 }
 
-int Categories::append(const QString &app, const QString &label)
+int Categories::largestId() const
 {
     int largest = 0;
     for (const Category &category : m_categories)
         largest = std::max(largest, category.id);
-    m_categories.append({ largest + 1, app, label });
-    return largest + 1;
+    return largest;
+}
+
+int Categories::append(const QString &app, const QString &label)
+{
+    m_categories.append({ ++m_lastId, app, label });
+    return m_lastId;
 }

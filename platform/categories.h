@@ -33,7 +33,8 @@ public:
         attributes are ignored, and so are entries without a positive id or
         a label, and entries whose id or label an earlier one already took.
         A missing, unreadable or malformed file leaves the store empty and
-        returns false.
+        returns false. The ids of categories removed before the file was
+        saved are not handed out again.
     */
     bool load(const QString &fileName);
 
@@ -107,9 +108,13 @@ private:
     int indexOf(const QString &app, const QString &label) const;
     bool labelTaken(const QString &appName, const QString &label) const;
     bool labelUsedAnywhere(const QString &label) const;
+    int largestId() const;
     int append(const QString &app, const QString &label);
 
     QList<Category> m_categories;
+    // The largest id ever handed out, also of categories removed since:
+    // records may still carry those, so a new category must not take them.
+    int m_lastId = 0;
     Q_DISABLE_COPY_MOVE(Categories)
 };
 

@@ -90,6 +90,11 @@ private Q_SLOTS:
                                 u"add:A:d"_s }
                 << QStringList{ u"1"_s, u"2"_s, u"3"_s, u"1"_s, u"4"_s }
                 << QStringList{ u"a"_s, u"c"_s, u"d"_s, unfiled } << QList<int>{ 1, 3, 4 };
+        QTest::newRow("a removed category's id is not handed out again")
+                << QStringList{ u"add:A:a"_s, u"add:A:b"_s, u"remove:A:b:1"_s,
+                                u"addGlobal:c"_s }
+                << QStringList{ u"1"_s, u"2"_s, u"1"_s, u"3"_s }
+                << QStringList{ u"a"_s, u"c"_s, unfiled } << QList<int>{ 1, 3 };
         QTest::newRow("remove with and without the global one")
                 << QStringList{ u"addGlobal:G"_s, u"add:A:L"_s, u"remove:A:G:0"_s,
                                 u"remove:A:G:1"_s, u"remove:B:L:1"_s, u"remove:A:L:0"_s }
@@ -183,6 +188,48 @@ private Q_SLOTS:
         }
         QVERIFY(loaded.isGlobal(u"errands"_s));
         QCOMPARE(loaded.addCategory(u"Todo"_s, u"new"_s), 5);
+    }
+
+    // Records keep the ids of removed categories: a new category must not
+    // take one over, also after the file was saved and read again.
+    void removedIdsStayRetired()
+    {
+        const QString path = VxmTest::settingsDir() + u"/retired.xml"_s;
+        Categories store;
+        QCOMPARE(store.addCategory(u"A"_s, u"Kept"_s), 1);
+        QCOMPARE(store.addCategory(u"A"_s, u"Gone"_s), 2);
+        QVERIFY(store.removeCategory(u"A"_s, u"Gone"_s, true));
+        QVERIFY(store.save(path));
+
+        Categories loaded;
+        QVERIFY(loaded.load(path));
+        QCOMPARE(loaded.labels(u"A"_s), QStringList{ u"Kept"_s });
+        QCOMPARE(loaded.addCategory(u"A"_s, u"New"_s), 3);
+    }
+
+    void nextIdAfterLoad_data()
+    {
+        QTest::addColumn<QByteArray>("root");
+        QTest::addColumn<int>("next");
+        QTest::newRow("no record of removed ids") << QByteArray("<Categories>") << 7;
+        QTest::newRow("a removed id above the largest")
+                << QByteArray("<Categories lastId=\"9\">") << 10;
+        QTest::newRow("a record below the largest id")
+                << QByteArray("<Categories lastId=\"2\">") << 7;
+        QTest::newRow("an unreadable record")
+                << QByteArray("<Categories lastId=\"many\">") << 7;
+    }
+
+    void nextIdAfterLoad()
+    {
+        QFETCH(QByteArray, root);
+        QFETCH(int, next);
+        const QString path = VxmTest::settingsDir() + u"/next.xml"_s;
+        writeFile(path, root + "<Category id=\"6\" app=\"A\" name=\"Six\"/>"
+                               "<Category id=\"3\" name=\"Three\"/></Categories>");
+        Categories store;
+        QVERIFY(store.load(path));
+        QCOMPARE(store.addCategory(u"A"_s, u"New"_s), next);
     }
 
     void loadOddFiles_data()
