@@ -9,6 +9,8 @@
 
 #include <vxmtest.h>
 
+#include <qpe/qpeapplication.h>
+
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qtimer.h>
@@ -448,6 +450,56 @@ private Q_SLOTS:
         }
     }
 
+    // The dialog has no OK button: the device's OK key accepts it, from
+    // whichever of the editor's widgets has the focus.
+    void okKeyAcceptsTheEditor_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("OK key in the name field") << u"txtCat"_s
+                                                  << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+        QTest::newRow("OK key in the list") << u"lvView"_s
+                                            << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+        QTest::newRow("OK key on the Global box") << u"chkGlobal"_s
+                                                  << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+        QTest::newRow("plain Return is no OK key") << u"txtCat"_s
+                                                   << Qt::KeyboardModifiers() << false;
+    }
+
+    void okKeyAcceptsTheEditor()
+    {
+        QFETCH(QString, target);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, accepted);
+
+        CategorySelect select({ 5 }, todo);
+        ModalSeen seen;
+        bool stillOpen = false;
+        const auto watch = watchModal(&seen, [&](QWidget *modal) {
+            auto *edit = modal->findChild<CategoryEdit *>();
+            QWidget *const widget = edit ? edit->findChild<QWidget *>(target) : nullptr;
+            if (widget) {
+                for (int i = 0; i < edit->lvView->topLevelItemCount(); ++i) {
+                    auto *item = static_cast<VxCheckListItem *>(edit->lvView->topLevelItem(i));
+                    if (item->text(0) == "Gamma"_L1)
+                        item->setOn(true);
+                }
+                QTest::keyClick(widget, Qt::Key_Return, modifiers);
+            }
+            stillOpen = modal->isVisible();
+            if (stillOpen)
+                closeModal(modal);
+        });
+        editButton(select)->click();
+
+        QCOMPARE(seen.className, u"QDialog"_s);
+        QCOMPARE(stillOpen, !accepted);
+        const QList<int> expected = accepted ? QList<int>{ 5, 7 } : QList<int>{ 5 };
+        QCOMPARE(select.currentCategories(), expected);
+        QVERIFY(!QFileInfo::exists(categoryLockFileName()));
+    }
+
     void lockSituations_data()
     {
         QTest::addColumn<QString>("situation");
@@ -541,7 +593,7 @@ int main(int argc, char **argv)
     }
     VxmTest::Environment environment;
     static int testArgc = argc;
-    QApplication app(testArgc, argv);
+    QPEApplication app(testArgc, argv);
     VxmTest::Environment::setUpApplication();
     TestCategorySelect test;
     return QTest::qExec(&test, testArgc, argv);
