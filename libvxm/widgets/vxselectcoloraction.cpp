@@ -12,23 +12,30 @@
 #include <QtWidgets/qmenu.h>
 #include <QtWidgets/qtoolbar.h>
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QString iconName(VxSelectColorAction::Type type)
+// What each kind of colour starts with; CustomColor has none of it.
+struct Kind
 {
-    switch (type) {
-    case VxSelectColorAction::TextColor:
-        return u"color_text"_s;
-    case VxSelectColorAction::LineColor:
-        return u"color_line"_s;
-    case VxSelectColorAction::FillColor:
-        return u"color_fill"_s;
-    case VxSelectColorAction::CustomColor:
-        break;
-    }
-    return QString();
+    const char *iconName;
+    Qt::GlobalColor color;
+    const char *text;
+};
+
+constexpr Kind kinds[] = {
+    { "color_text", Qt::black, QT_TRANSLATE_NOOP("VxSelectColorAction", "Font Color") },
+    { "color_line", Qt::black, QT_TRANSLATE_NOOP("VxSelectColorAction", "Line Color") },
+    { "color_fill", Qt::white, QT_TRANSLATE_NOOP("VxSelectColorAction", "Fill Color") },
+};
+
+const Kind *kindOf(VxSelectColorAction::Type type)
+{
+    const int index = int(type);
+    return index >= 0 && index < int(std::size(kinds)) ? &kinds[index] : nullptr;
 }
 
 // The corner that shows the colour: 6 x 4 pixels on a 16-pixel picture,
@@ -240,30 +247,13 @@ void VxSelectColorAction::init()
     connect(m_panel, &VxColorPanel::selected, this, &VxSelectColorAction::panelColorSelected);
     connect(m_panel, &VxColorPanel::reject, this, &VxSelectColorAction::panelReject);
 
-    switch (m_type) {
-    case TextColor:
-        setIcon(VxIcon::icon(iconName(m_type)));
-        setCurrentColor(Qt::black);
-        setToolTip(tr("Font Color"));
-        setIconText(tr("Font Color"));
-        setText(tr("Font Color"));
-        break;
-    case LineColor:
-        setIcon(VxIcon::icon(iconName(m_type)));
-        setCurrentColor(Qt::black);
-        setToolTip(tr("Line Color"));
-        setIconText(tr("Line Color"));
-        setText(tr("Line Color"));
-        break;
-    case FillColor:
-        setIcon(VxIcon::icon(iconName(m_type)));
-        setCurrentColor(Qt::white);
-        setToolTip(tr("Fill Color"));
-        setIconText(tr("Fill Color"));
-        setText(tr("Fill Color"));
-        break;
-    case CustomColor:
-        break;
+    if (const Kind *kind = kindOf(m_type)) {
+        setIcon(VxIcon::icon(QString::fromLatin1(kind->iconName)));
+        setCurrentColor(kind->color);
+        const QString text = tr(kind->text);
+        setToolTip(text);
+        setIconText(text);
+        setText(text);
     }
 
     // The item action, a child of the menu, owns the panel from here on and
@@ -377,9 +367,10 @@ void VxSelectColorAction::initToolButton(QToolButton *button)
 
 void VxSelectColorAction::updatePixmap()
 {
-    if (m_type == CustomColor)
+    const Kind *kind = kindOf(m_type);
+    if (!kind)
         return;
-    QImage picture = VxIcon::image(iconName(m_type));
+    QImage picture = VxIcon::image(QString::fromLatin1(kind->iconName));
     if (!picture.isNull()) {
         // Pictures may come indexed; setPixel needs true colour here.
         picture.convertTo(QImage::Format_ARGB32);
