@@ -14,8 +14,6 @@
 
 #include <iterator>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 // What each kind of colour starts with; CustomColor has none of it.
