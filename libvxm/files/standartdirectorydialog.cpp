@@ -1,0 +1,286 @@
+#include "standartdirectorydialog.h"
+
+#include "iconselector.h"
+#include "vxfiledialog.h"
+#include "vxmiconlistitem.h"
+
+#include <qpe/qpeapplication.h>
+#include <vxm/config.h>
+#include <vxm/vxicon.h>
+#include <vxmstyle/vxdesktop.h>
+
+#include <QtCore/qdir.h>
+#include <QtCore/qfileinfo.h>
+#include <QtCore/qregularexpression.h>
+#include <QtCore/qobject.h>
+#include <QtWidgets/qheaderview.h>
+#include <QtWidgets/qlabel.h>
+#include <QtWidgets/qlineedit.h>
+
+#include <utility>
+
+namespace {
+
+const QString settingsFile = QStringLiteral("vxmExplorer");
+const QString settingsGroup = QStringLiteral("StandartFolders");
+const QString fallbackIcon = QStringLiteral("folder2");
+
+enum Column { TitleColumn, PathColumn, IconColumn, KeyColumn };
+
+QString orderKey(int number)
+{
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    return QStringLiteral("%1").arg(number, 3, 10).replace(blank, QStringLiteral("0"));
+}
+
+QPixmap stdPixmap(const QString &name)
+{
+    return VxIcon::pixmap(QStringLiteral("std/") + name);
+}
+
+} // namespace
+
+StandartDirectoryDialog::StandartDirectoryDialog(QWidget *parent, const char *name)
+    : StandartDirectoryDialogBase(parent, name, true)
+{
+    const int labelWidth = qMax(ltitle->sizeHint().width(), lpath->sizeHint().width());
+    ltitle->setFixedWidth(labelWidth);
+    lpath->setFixedWidth(labelWidth);
+
+    list->setHeaderHidden(true);
+    // Wider than any screen: there is no horizontal scroll bar.
+    const QSize desktop = vxDesktopSize();
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    list->setColumnWidth(0, qMax(desktop.width(), desktop.height()));
+    list->setSorting(KeyColumn, true);
+
+    btnUp->setIcon(VxIcon::icon(QStringLiteral("up")));
+    btnDown->setIcon(VxIcon::icon(QStringLiteral("down")));
+    btnRemove->setIcon(VxIcon::icon(QStringLiteral("remove")));
+    btnNew->setIcon(VxIcon::icon(QStringLiteral("filenew")));
+    find->setIcon(VxIcon::icon(QStringLiteral("fileopen")));
+
+    load();
+
+    if (VxListViewItem *first = list->firstChild())
+        list->setCurrentItem(first);
+    else
+        currentChanged(nullptr);
+}
+
+StandartDirectoryDialog::~StandartDirectoryDialog() = default;
+
+void StandartDirectoryDialog::load()
+{
+    Config config(settingsFile);
+    config.setGroup(settingsGroup);
+    for (int number = 0;; ++number) {
+        const QString prefix = QString::number(number);
+        QString iconName = config.readEntry(prefix + QLatin1String("_icon"));
+        const QString folder = config.readEntry(prefix + QLatin1String("_path"));
+        const QString text = config.readEntry(prefix + QLatin1String("_text"));
+        if (folder.isEmpty())
+            break;
+        QPixmap picture = stdPixmap(iconName);
+        if (picture.isNull()) {
+            iconName = fallbackIcon;
+            picture = stdPixmap(iconName);
+        }
+        auto *row = new VxListViewItem(list, text, folder, iconName, orderKey(number));
+        row->setPixmap(TitleColumn, picture);
+    }
+}
+
+void StandartDirectoryDialog::save()
+{
+    Config config(settingsFile);
+    config.setGroup(settingsGroup);
+    config.clearGroup();
+    int number = 0;
+    for (VxListViewItem *row = list->firstChild(); row; row = row->nextSibling()) {
+        if (row->text(PathColumn).isEmpty())
+            continue;
+        const QString prefix = QString::number(number++);
+        config.writeEntry(prefix + QLatin1String("_icon"), row->text(IconColumn));
+        config.writeEntry(prefix + QLatin1String("_text"), row->text(TitleColumn));
+        config.writeEntry(prefix + QLatin1String("_path"), row->text(PathColumn));
+    }
+}
+
+// Closes the gap in the keys below \a row and deletes it.
+void StandartDirectoryDialog::removeRow(VxListViewItem *row)
+{
+    QString key = row->text(KeyColumn);
+    for (VxListViewItem *below = row->itemBelow(); below; below = below->itemBelow()) {
+        QString next = below->text(KeyColumn);
+        below->setText(KeyColumn, key);
+        key = std::move(next);
+    }
+    delete row;
+    list->sort();
+}
+
+// A row added by doNew() that was never given a title goes again once the
+// user moves on.
+void StandartDirectoryDialog::discardNewItem(const VxListViewItem *keep)
+{
+    if (!newItem || newItem == keep || !newItem->text(TitleColumn).isEmpty())
+        return;
+    VxListViewItem *row = std::exchange(newItem, nullptr);
+    removeRow(row);
+}
+
+void StandartDirectoryDialog::currentChanged(VxListViewItem *item)
+{
+    discardNewItem(item);
+
+    const bool enabled = item;
+    title->setEnabled(enabled);
+    icon->setEnabled(enabled);
+    find->setEnabled(enabled);
+    path->setEnabled(enabled);
+    btnRemove->setEnabled(enabled);
+
+    if (!item) {
+        {
+            const QSignalBlocker blockPath(path);
+            const QSignalBlocker blockTitle(title);
+            title->setText(QString());
+            path->setText(QString());
+        }
+        btnUp->setEnabled(false);
+        btnDown->setEnabled(false);
+        icon->setPixmap(QPixmap());
+        currentIcon = QString();
+        btnNew->setEnabled(true);
+        return;
+    }
+
+    list->setSelected(item, true);
+    list->ensureItemVisible(item);
+    {
+        const QSignalBlocker blockPath(path);
+        const QSignalBlocker blockTitle(title);
+        title->setText(item->text(TitleColumn));
+        path->setText(item->text(PathColumn));
+        icon->setPixmap(item->pixmap(TitleColumn));
+        currentIcon = item->text(IconColumn);
+    }
+    btnUp->setEnabled(item->itemAbove());
+    btnDown->setEnabled(item->itemBelow());
+    btnNew->setEnabled(true);
+}
+
+void StandartDirectoryDialog::doUpdate()
+{
+    VxListViewItem *row = list->currentItem();
+    if (!row)
+        return;
+    row->setPixmap(TitleColumn, stdPixmap(currentIcon));
+    row->setText(TitleColumn, title->text());
+    row->setText(PathColumn, path->text());
+    row->setText(IconColumn, currentIcon);
+}
+
+void StandartDirectoryDialog::exchangeKeys(VxListViewItem *row, VxListViewItem *neighbour)
+{
+    if (!row || !neighbour)
+        return;
+    const QString key = row->text(KeyColumn);
+    row->setText(KeyColumn, neighbour->text(KeyColumn));
+    neighbour->setText(KeyColumn, key);
+    list->sort();
+    currentChanged(row);
+}
+
+void StandartDirectoryDialog::doUp()
+{
+    VxListViewItem *row = list->currentItem();
+    exchangeKeys(row, row ? row->itemAbove() : nullptr);
+}
+
+void StandartDirectoryDialog::doDown()
+{
+    VxListViewItem *row = list->currentItem();
+    exchangeKeys(row, row ? row->itemBelow() : nullptr);
+}
+
+void StandartDirectoryDialog::doNew()
+{
+    discardNewItem(nullptr);
+
+    int number = 0;
+    for (VxListViewItem *row = list->firstChild(); row; row = row->nextSibling()) {
+        if (!row->nextSibling())
+            number = row->text(KeyColumn).toInt() + 1;
+    }
+
+    currentIcon = fallbackIcon;
+    newItem = new VxListViewItem(list, QString(), QString(), currentIcon, orderKey(number));
+    newItem->setPixmap(TitleColumn, stdPixmap(currentIcon));
+    list->setCurrentItem(newItem);
+
+    title->setText(tr("Directory"));
+    title->setFocus();
+    title->selectAll();
+    path->setText(QDir::homePath());
+}
+
+void StandartDirectoryDialog::doRemove()
+{
+    VxListViewItem *row = list->currentItem();
+    if (!row)
+        return;
+    newItem = nullptr;
+    removeRow(row);
+}
+
+void StandartDirectoryDialog::findIcon()
+{
+    IconSelector selector(this, nullptr, true);
+
+    const int width = vxDesktopSize().width();
+    const QString folder = QPEApplication::qpeDir()
+            + (width == 640 || width == 480 ? QLatin1String("/pics144/vxm/")
+                                            : QLatin1String("/pics/vxm/"))
+            + QLatin1String("std/");
+    const QDir dir(folder, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries);
+    VxmIconListItem *chosen = nullptr;
+    for (const QFileInfo &entry : dir.entryInfoList()) {
+        const QString name = entry.baseName();
+        const QPixmap picture = stdPixmap(name);
+        if (picture.isNull())
+            continue;
+        auto *tile = new VxmIconListItem(name, picture, selector.list);
+        if (name == currentIcon)
+            chosen = tile;
+    }
+
+    selector.btnOk->setIcon(VxIcon::icon(QStringLiteral("button_ok")));
+    selector.btnCancel->setIcon(VxIcon::icon(QStringLiteral("button_cancel")));
+    if (chosen)
+        selector.list->setCurrentItem(chosen);
+
+    selector.showMaximized();
+    if (selector.exec() != QDialog::Accepted)
+        return;
+    const int current = selector.list->currentItem();
+    auto *tile = current >= 0 ? dynamic_cast<VxmIconListItem *>(selector.list->item(current))
+                              : nullptr;
+    if (!tile)
+        return;
+    icon->setPixmap(stdPixmap(tile->icon()));
+    currentIcon = tile->icon();
+    doUpdate();
+}
+
+void StandartDirectoryDialog::findPath()
+{
+    const QString folder =
+            VxFileDialog::getExistingDirectory(path->text(), this, nullptr, QString());
+    if (folder.isEmpty())
+        return;
+    path->setText(folder);
+    doUpdate();
+}
