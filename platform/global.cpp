@@ -10,8 +10,12 @@
 
 QString Global::applicationFileName(const QString &appName, const QString &fileName)
 {
-    QString path = qEnvironmentVariable("HOME") + QLatin1String("/Applications/") + appName
-            + u'/';
+    QString home = qEnvironmentVariable("HOME");
+    // A home of "/" or one given with a trailing "/" must not give "//":
+    // callers compare the result as text with cleaned folder paths.
+    while (home.endsWith(u'/'))
+        home.chop(1);
+    QString path = home + QLatin1String("/Applications/") + appName + u'/';
     if (!fileName.isNull())
         path += fileName;
     return path;

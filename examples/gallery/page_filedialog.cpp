@@ -65,6 +65,10 @@ QWidget *createFileDialogPage(QWidget *parent)
         ++index;
     }
 
+    // The dialogs have no OK button of their own.
+    auto *hint = new QLabel(QObject::tr("Ctrl+Return accepts a dialog, Escape cancels it."), page);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
     layout->addWidget(answer);
     layout->addStretch();
     return page;

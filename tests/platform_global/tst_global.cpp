@@ -85,9 +85,16 @@ void TestGlobal::applicationFileName_data()
     QTest::addColumn<QString>("app");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("folder") << "vxmFindFile" << QString() << "/Applications/vxmFindFile/";
-    QTest::newRow("file") << "todo" << "list.xml" << "/Applications/todo/list.xml";
-    QTest::newRow("file in a sub-folder") << "todo" << "a/b" << "/Applications/todo/a/b";
+    QTest::addColumn<QString>("home"); // null: the test's own home folder
+    const QString own;
+    QTest::newRow("folder") << "vxmFindFile" << QString() << "/Applications/vxmFindFile/" << own;
+    QTest::newRow("file") << "todo" << "list.xml" << "/Applications/todo/list.xml" << own;
+    QTest::newRow("file in a sub-folder") << "todo" << "a/b" << "/Applications/todo/a/b" << own;
+    QTest::newRow("home with a trailing slash")
+            << "vxmFindFile" << QString() << "/home/user/Applications/vxmFindFile/"
+            << "/home/user/";
+    QTest::newRow("home is the root")
+            << "vxmFindFile" << QString() << "/Applications/vxmFindFile/" << "/";
 }
 
 void TestGlobal::applicationFileName()
@@ -95,6 +102,15 @@ void TestGlobal::applicationFileName()
     QFETCH(QString, app);
     QFETCH(QString, file);
     QFETCH(QString, expected);
+    QFETCH(QString, home);
+    if (!home.isNull()) {
+        const QByteArray own = qgetenv("HOME");
+        qputenv("HOME", home.toLocal8Bit());
+        const QString result = Global::applicationFileName(app, file);
+        qputenv("HOME", own);
+        QCOMPARE(result, expected);
+        return;
+    }
     const QString result = Global::applicationFileName(app, file);
     QCOMPARE(result, VxmTest::homeDir() + expected);
     // Asking creates nothing.
