@@ -20,6 +20,8 @@ public:
         layout->setSpacing(4);
 
         m_calendar = new VxCalendar(false, this);
+        // Tapping a day gives the calendar the keys back after they went elsewhere.
+        m_calendar->setFocusPolicy(Qt::StrongFocus);
         layout->addWidget(m_calendar);
 
         m_shown = new QLabel(this);
