@@ -1,3 +1,29 @@
+# vxm_autogen_follow_sources(<target>)
+#
+# With Ninja, a target's moc/uic step only re-runs when a file it read last
+# time changes (its depfile), and AUTOGEN_TARGET_DEPENDS only orders it. A new
+# file that a CONFIGURE_DEPENDS glob brings in changes neither, so its moc and
+# ui_*.h files are never made. The depfile does list the folder's CMake input
+# files, so write the target's source list to a file, only when it changes,
+# and make it one of them: the step then re-runs exactly when files come or go.
+function(vxm_autogen_follow_sources target)
+    get_target_property(sources ${target} SOURCES)
+    list(JOIN sources "\n" content)
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_sources.txt)
+    if(EXISTS ${list_file})
+        file(READ ${list_file} old)
+    else()
+        set(old "")
+        # A build folder from before this list existed has a depfile without
+        # it: drop the step's stamp once so that the step runs and lists it.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+    if(NOT old STREQUAL "${content}\n")
+        file(WRITE ${list_file} "${content}\n")
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
+endfunction()
+
 # vxm_add_library(<target> <include-prefix> <export-macro-base> DIRS <dir>...
 #                 DESCRIPTION <text> REQUIRES <pkg-config modules>)
 #
@@ -22,6 +48,7 @@ function(vxm_add_library target prefix)
 
     add_library(${target} SHARED ${sources})
     add_library(Vxm::${target} ALIAS ${target})
+    vxm_autogen_follow_sources(${target})
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
