@@ -12,7 +12,9 @@
     id and a label, each belonging to one application or, as a global
     category, to all of them. A label is unique among one application's
     categories and the global ones. The store lives in memory; load() and
-    save() read and write the category file.
+    save() read and write the category file. Records keep the ids of removed
+    categories, so a new category never gets an id that was handed out
+    before.
 */
 class QPE_EXPORT Categories : public QObject
 {
@@ -33,8 +35,7 @@ public:
         attributes are ignored, and so are entries without a positive id or
         a label, and entries whose id or label an earlier one already took.
         A missing, unreadable or malformed file leaves the store empty and
-        returns false. The ids of categories removed before the file was
-        saved are not handed out again.
+        returns false.
     */
     bool load(const QString &fileName);
 
