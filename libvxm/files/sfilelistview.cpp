@@ -113,7 +113,12 @@ bool SFileListView::setDir(const QString &path)
 
 bool SFileListView::reload()
 {
-    return setDir(m_dir);
+    // The stored path always ends in "/", which no longer names a file
+    // when a file's path was set: relist it without the slash.
+    QString path = m_dir;
+    if (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return setDir(path);
 }
 
 QString SFileListView::dir() const

@@ -349,6 +349,13 @@ void TestFileViews::filePathListsItsFolder()
     QCOMPARE(list.dir(), file);
     QCOMPARE(namesOf(detail).size(), 8);
     QCOMPARE(namesOf(list).size(), 8);
+    // Relisting keeps the file's path and its folder's entries.
+    QVERIFY(detail.reload());
+    QVERIFY(list.reload());
+    QCOMPARE(detail.dir(), file + u'/');
+    QCOMPARE(list.dir(), file);
+    QCOMPARE(namesOf(detail).size(), 8);
+    QCOMPARE(namesOf(list).size(), 8);
 
     VxListViewItem *row = rowNamed(detail, QStringLiteral("c.txt"));
     detail.setCurrentItem(row);
