@@ -60,7 +60,6 @@ public:
         layout->addWidget(filter);
 
         auto *editor = new CategoryWidget(record, appName, this);
-        editor->kludge();
         layout->addWidget(editor, 1);
     }
 
