@@ -71,6 +71,7 @@ private Q_SLOTS:
     void setDir();
     void setDirClosesOtherNodes();
     void lateFolderNeedsReload();
+    void unreadableFolder_data();
     void unreadableFolder();
     void expanderOpensWithoutChoosing_data();
     void expanderOpensWithoutChoosing();
@@ -216,22 +217,48 @@ void TestFolderChoosers::lateFolderNeedsReload()
     QVERIFY(QDir().rmdir(tree() + QLatin1String("alpha/late")));
 }
 
+void TestFolderChoosers::unreadableFolder_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("no permission") << false;
+    // Also runs for the super-user, for whom every existing folder is readable.
+    QTest::newRow("removed after its parent was read") << true;
+}
+
 void TestFolderChoosers::unreadableFolder()
 {
-    if (geteuid() == 0)
+    QFETCH(bool, removed);
+    if (!removed && geteuid() == 0)
         QSKIP("every folder is readable for the super-user");
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString base = scratch.path() + u'/';
+    QVERIFY(QDir().mkpath(base + QLatin1String("shut/inside")));
+    QVERIFY(QDir().mkdir(base + QLatin1String("open")));
+    if (!removed)
+        QVERIFY(QFile::setPermissions(base + QLatin1String("shut"), {}));
+
     DirectoryView view;
-    view.setDir(m_tree.path());
-    Directory *locked = node(view, tree() + QLatin1String("locked/"));
-    QVERIFY(locked->isUnreadable());
-    QVERIFY(!node(view, tree() + QLatin1String("alpha/"))->isUnreadable());
+    view.setDir(scratch.path());
+    Directory *shut = node(view, base + QLatin1String("shut/"));
+    QVERIFY(shut);
+    QCOMPARE(shut->isUnreadable(), !removed);
+    QVERIFY(!node(view, base + QLatin1String("open/"))->isUnreadable());
+    if (removed)
+        QVERIFY(QDir(base + QLatin1String("shut")).removeRecursively());
+
     // Opened by code and by the user: it stays closed and loses its expander.
-    locked->setOpen(true);
-    QVERIFY(!locked->isOpen());
-    QCOMPARE(locked->childCount(), 0);
-    QCOMPARE(locked->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
-    view.expandItem(locked);
-    QVERIFY(!locked->isOpen());
+    shut->setOpen(true);
+    QVERIFY(!shut->isOpen());
+    QCOMPARE(shut->childCount(), 0);
+    QCOMPARE(shut->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    view.expandItem(shut);
+    QVERIFY(!shut->isOpen());
+    QCOMPARE(shut->childCount(), 0);
+    if (!removed)
+        QVERIFY(QFile::setPermissions(base + QLatin1String("shut"), QFile::ReadOwner
+                                              | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 void TestFolderChoosers::expanderOpensWithoutChoosing_data()
@@ -345,6 +372,8 @@ void TestFolderChoosers::pictures()
     DirectoryView view;
     view.resize(240, 400);
     view.setDir(tree() + QLatin1String("alpha"));
+    // A node of a folder that is not there cannot be read: it carries the lock.
+    auto *ghost = new Directory(node(view, tree()), QStringLiteral("ghost"));
     // The current row gets the view's focus marks: keep it away from the probes.
     view.setCurrentItem(view.firstChild());
     view.clearSelection();
@@ -371,6 +400,13 @@ void TestFolderChoosers::pictures()
     QCOMPARE(probe(link, size - 2, size / 2), pixelOf(Mime::get()->dir()));
     QCOMPARE(probe(link, 1, size - 2), MimeFixture::linkColour());
     QCOMPARE(probe(zeta, 1, size - 2), pixelOf(Mime::get()->dir()));
+    // The lock mark in the picture's bottom-right corner.
+    const int lock = Mime::get()->lock()->width();
+    QVERIFY(ghost->isUnreadable());
+    QCOMPARE(probe(ghost, size - 1, size - 1), MimeFixture::lockColour());
+    QCOMPARE(probe(ghost, size - lock, size - lock), MimeFixture::lockColour());
+    QCOMPARE(probe(ghost, size - lock - 1, size - 1), pixelOf(Mime::get()->dir()));
+    QCOMPARE(probe(ghost, size - 1, size - lock - 1), pixelOf(Mime::get()->dir()));
     // The cell starts with its picture: nothing left of it but the base colour.
     const QRect cell = view.visualItemRect(zeta);
     QCOMPARE(shot.pixelColor(cell.left(), cell.center().y()), view.palette().color(QPalette::Base));
