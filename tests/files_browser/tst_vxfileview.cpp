@@ -8,6 +8,7 @@
 
 #include <QtCore/qurl.h>
 #include <QtTest/qsignalspy.h>
+#include <QtGui/qimage.h>
 #include <QtGui/qscreen.h>
 #include <QtWidgets/qmenu.h>
 
@@ -89,6 +90,7 @@ struct MenuRun
 {
     bool opened = false;
     QStringList entries;
+    QStringList withoutIcon;
 };
 
 MenuRun runFileMenu(VxFileView &view, const QString &trigger = QString())
@@ -104,6 +106,8 @@ MenuRun runFileMenu(VxFileView &view, const QString &trigger = QString())
         QAction *chosen = nullptr;
         for (QAction *action : menu->actions()) {
             run.entries.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+            if (!action->isSeparator() && action->icon().isNull())
+                run.withoutIcon.append(action->text());
             if (!trigger.isEmpty() && action->text() == trigger)
                 chosen = action;
         }
@@ -170,9 +174,14 @@ void TestVxFileView::initTestCase()
     // "gamma" catches a program name split at its blank.
     for (const char *name : { "textedit", "viewer", "gamma", "gamma run" })
         QVERIFY(XdgFixture::writeProgram(XdgFixture::programs() + u'/' + QLatin1String(name)));
+    const QString picture = XdgFixture::root() + QLatin1String("/pictures.png");
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
     QVERIFY(XdgFixture::writeFile(XdgFixture::userApplications() + QLatin1String("/pictures.desktop"),
                                   "[Desktop Entry]\nType=Application\nName=Pictures\n"
-                                  "Exec=viewer --show %f\nMimeType=image/png;\n"));
+                                  "Exec=viewer --show %f\nMimeType=image/png;\nIcon="
+                                          + picture.toUtf8() + '\n'));
 }
 
 void TestVxFileView::init()
@@ -571,6 +580,9 @@ void TestVxFileView::fileMenuEntries()
     const MenuRun run = runFileMenu(view);
     QCOMPARE(run.opened, opened);
     QCOMPARE(run.entries, entries);
+    // Every entry of the view's own has a picture; "Open in" the application's.
+    QCOMPARE(run.withoutIcon, entries.contains(QStringLiteral("Extra")) ? QStringList{ "Extra" }
+                                                                         : QStringList());
     QCOMPARE(filled, fills);
     // The entry is let go once the menu closed.
     if (opened)
