@@ -37,7 +37,8 @@ public:
     QString dir() const { return m_dir; }
     /*!
         Lists the folder again in the visible view and makes its first entry
-        current. False when the folder is empty or missing.
+        current. False when no folder is set or it is missing; an empty
+        folder lists nothing and gives true.
     */
     bool reload();
 
