@@ -24,6 +24,21 @@
     </message>
 </context>
 <context>
+    <name>IconSelector</name>
+    <message>
+        <source>Select Icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>NewDirectoryDialog</name>
     <message>
         <source>Directory Name</source>
@@ -114,6 +129,32 @@ versuchen Sie es erneut.</translation>
     <message>
         <source>Link</source>
         <translation>Verknüpfung</translation>
+    </message>
+</context>
+<context>
+    <name>StandartDirectoryDialog</name>
+    <message>
+        <source>Directory</source>
+        <translation>Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>StandartDirectoryDialogBase</name>
+    <message>
+        <source>Standard Directories</source>
+        <translation>Standardordner</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation>Pfad:</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>Spalte 1</translation>
     </message>
 </context>
 <context>
@@ -210,7 +251,7 @@ versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Open in </source>
-        <translation>Öffnen in </translation>
+        <translation>Öffnen mit </translation>
     </message>
     <message>
         <source>Run</source>
