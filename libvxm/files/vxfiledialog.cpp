@@ -622,8 +622,12 @@ void VxFileDialog::showBokmarkMenu()
     m_bookmarkMenu->clear();
     const QIcon bookmarkIcon = VxIcon::icon(u"bookmark"_s, false);
     const qsizetype shown = qMin<qsizetype>(m_bookmarks.count(), MaxBookmarkEntries);
-    for (qsizetype i = 0; i < shown; ++i)
-        m_bookmarkMenu->addAction(bookmarkIcon, m_bookmarks.at(i))->setData(int(i));
+    for (qsizetype i = 0; i < shown; ++i) {
+        // Doubled, an ampersand in a folder name shows as itself.
+        QString text = m_bookmarks.at(i);
+        text.replace(u'&', "&&"_L1);
+        m_bookmarkMenu->addAction(bookmarkIcon, text)->setData(int(i));
+    }
     if (m_bookmarks.isEmpty())
         return;
     if (m_bookmarks.count() > shown)

@@ -21,6 +21,7 @@
 #include <QtCore/qtemporarydir.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qaction.h>
+#include <QtGui/qkeysequence.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
@@ -378,6 +379,7 @@ private Q_SLOTS:
 
     void bookmarkMenu_data();
     void bookmarkMenu();
+    void bookmarkMenuShowsPathsAsGiven();
     void popupButtonsLookPlain();
     void bookmarkPick_data();
     void bookmarkPick();
@@ -885,6 +887,22 @@ void TestVxFileDialog::bookmarkMenu()
     QVERIFY(!button->isDown());
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 0);
+}
+
+void TestVxFileDialog::bookmarkMenuShowsPathsAsGiven()
+{
+    // An ampersand in a folder name is shown, not taken as a shortcut mark.
+    writeSettings(u"vxmFileDialog"_s, u"[Options]\nbookmarks = /Tom & Jerry;/R&D;\n"_s);
+    Dialog dialog(m_tree.path(QString()));
+    dialog.showBokmarkMenu();
+    QMenu *menu = menuWithId(&dialog, 12);
+    QVERIFY(menu);
+    for (const int id : { 0, 1 }) {
+        QAction *entry = menuEntry(menu, id);
+        QVERIFY(entry);
+        QCOMPARE(entry->iconText(), id == 0 ? u"/Tom & Jerry"_s : u"/R&D"_s);
+        QVERIFY(QKeySequence::mnemonic(entry->text()).isEmpty());
+    }
 }
 
 void TestVxFileDialog::popupButtonsLookPlain()
