@@ -20,7 +20,13 @@ void addSampleFolders()
     if (!config.readEntry(u"0_path"_s).isEmpty())
         return;
     const QString home = QDir::homePath();
-    const struct { const char *text, *icon; QString path; } samples[] = {
+    struct Sample
+    {
+        const char *text;
+        const char *icon;
+        QString path;
+    };
+    const Sample samples[] = {
         { "Documents", "documents", home + u"/Documents"_s },
         { "Storage card", "storagecard", u"/mnt/card"_s },
         { "Pictures", "pictures", u"/mnt/card/Pictures"_s },
@@ -69,8 +75,7 @@ QWidget *createStdFoldersPage(QWidget *parent)
             dialog.save();
             answer->setText(QObject::tr("save() wrote:") + u'\n' + storedFolders());
         } else {
-            answer->setText(QObject::tr("Cancelled, nothing written:") + u'\n'
-                            + storedFolders());
+            answer->setText(QObject::tr("Cancelled, nothing written:") + u'\n' + storedFolders());
         }
     });
 

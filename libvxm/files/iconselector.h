@@ -23,8 +23,8 @@ class VXM_EXPORT IconSelector : public QDialog
     Q_OBJECT
 public:
     /*! Builds the form; without \a name it is named "IconSelector". */
-    explicit IconSelector(QWidget *parent = nullptr, const char *name = nullptr,
-                          bool modal = false, Qt::WindowFlags flags = {});
+    explicit IconSelector(QWidget *parent = nullptr, const char *name = nullptr, bool modal = false,
+                          Qt::WindowFlags flags = {});
     ~IconSelector() override;
 
     VxPushButton *btnCancel = nullptr;

@@ -266,8 +266,8 @@ void StandartDirectoryDialog::findIcon()
     if (selector.exec() != QDialog::Accepted)
         return;
     const int current = selector.list->currentItem();
-    auto *tile = current >= 0 ? dynamic_cast<VxmIconListItem *>(selector.list->item(current))
-                              : nullptr;
+    auto *tile =
+            current >= 0 ? dynamic_cast<VxmIconListItem *>(selector.list->item(current)) : nullptr;
     if (!tile)
         return;
     icon->setPixmap(stdPixmap(tile->icon()));

@@ -38,8 +38,7 @@ StandartDirectoryDialogBase::StandartDirectoryDialogBase(QWidget *parent, const 
 
     connect(btnNew, &QPushButton::clicked, this, &StandartDirectoryDialogBase::doNew);
     connect(btnRemove, &QPushButton::clicked, this, &StandartDirectoryDialogBase::doRemove);
-    connect(list, &VxListView::currentChanged, this,
-            &StandartDirectoryDialogBase::currentChanged);
+    connect(list, &VxListView::currentChanged, this, &StandartDirectoryDialogBase::currentChanged);
     connect(icon, &QPushButton::clicked, this, &StandartDirectoryDialogBase::findIcon);
     connect(btnUp, &QPushButton::clicked, this, &StandartDirectoryDialogBase::doUp);
     connect(btnDown, &QPushButton::clicked, this, &StandartDirectoryDialogBase::doDown);

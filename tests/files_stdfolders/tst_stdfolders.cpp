@@ -7,12 +7,13 @@
 #include <vxm/vxlistview.h>
 #include <vxm/vxmiconlistitem.h>
 #include <vxm/vxpushbutton.h>
-#include <vxmstyle/vxdesktop.h>
 #include <qpe/qpeapplication.h>
+#include <vxmstyle/vxdesktop.h>
 #include <vxmtest.h>
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qitemselectionmodel.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtCore/qtimer.h>
 #include <QtCore/qtranslator.h>
@@ -142,7 +143,8 @@ void onModal(const std::function<void(QDialog *)> &action)
 const QString threeEntries = u"[StandartFolders]\n"
                              "0_icon = documents\n0_path = /home/user/Documents\n0_text = Docs\n"
                              "1_icon = music\n1_path = /mnt/card/Music\n1_text = Music\n"
-                             "2_icon = pictures\n2_path = /mnt/card/Pictures\n2_text = Pictures\n"_s;
+                             "2_icon = pictures\n2_path = /mnt/card/Pictures\n"
+                             "2_text = Pictures\n"_s;
 
 } // namespace
 
@@ -554,7 +556,8 @@ void TestStdFolders::operations_data()
 
     QTest::newRow("untouched")
             << QStringList() << QStringList { d + u"000"_s, m + u"001"_s, p + u"002"_s } << 0
-            << u"uDNRTIPF"_s << header + entry(0, u"documents"_s, u"/home/user/Documents"_s, u"Docs"_s)
+            << u"uDNRTIPF"_s
+            << header + entry(0, u"documents"_s, u"/home/user/Documents"_s, u"Docs"_s)
                    + entry(1, u"music"_s, u"/mnt/card/Music"_s, u"Music"_s)
                    + entry(2, u"pictures"_s, u"/mnt/card/Pictures"_s, u"Pictures"_s);
     QTest::newRow("middle row current") << QStringList { u"row:1"_s }
@@ -580,12 +583,14 @@ void TestStdFolders::operations_data()
             << QStringList { u"doRemove"_s } << QStringList { m + u"000"_s, p + u"001"_s } << 0
             << u"uDNRTIPF"_s << QString();
     QTest::newRow("remove the middle")
-            << QStringList { u"row:1"_s, u"doRemove"_s } << QStringList { d + u"000"_s, p + u"001"_s }
+            << QStringList { u"row:1"_s, u"doRemove"_s }
+            << QStringList { d + u"000"_s, p + u"001"_s }
             << 1 << u"UdNRTIPF"_s
             << header + entry(0, u"documents"_s, u"/home/user/Documents"_s, u"Docs"_s)
                    + entry(1, u"pictures"_s, u"/mnt/card/Pictures"_s, u"Pictures"_s);
     QTest::newRow("remove the last")
-            << QStringList { u"row:2"_s, u"doRemove"_s } << QStringList { d + u"000"_s, m + u"001"_s }
+            << QStringList { u"row:2"_s, u"doRemove"_s }
+            << QStringList { d + u"000"_s, m + u"001"_s }
             << 1 << u"UdNRTIPF"_s << QString();
     QTest::newRow("remove every row")
             << QStringList { u"doRemove"_s, u"doRemove"_s, u"doRemove"_s } << QStringList()
@@ -600,7 +605,9 @@ void TestStdFolders::operations_data()
             << header + entry(0, u"folder2"_s, home, u"Directory"_s);
     QTest::newRow("new row twice")
             << QStringList { u"doNew"_s, u"doNew"_s }
-            << QStringList { d + u"000"_s, m + u"001"_s, p + u"002"_s, n + u"003"_s, n + u"004"_s } << 4
+            << QStringList { d + u"000"_s, m + u"001"_s, p + u"002"_s, n + u"003"_s,
+                             n + u"004"_s }
+            << 4
             << u"UdNRTIPF"_s << QString();
     QTest::newRow("untitled new row goes when another is current")
             << QStringList { u"doNew"_s, u"title:"_s, u"row:0"_s }
@@ -616,6 +623,15 @@ void TestStdFolders::operations_data()
             << header + entry(0, u"documents"_s, u"/home/user/Documents"_s, u"Docs"_s)
                    + entry(1, u"music"_s, u"/mnt/card/Music"_s, u"Music"_s)
                    + entry(2, u"pictures"_s, u"/mnt/card/Pictures"_s, u"Pictures"_s);
+    QTest::newRow("only the last new row is discarded")
+            << QStringList { u"doNew"_s, u"doNew"_s, u"title:"_s, u"row:0"_s }
+            << QStringList { d + u"000"_s, m + u"001"_s, p + u"002"_s, n + u"003"_s } << 0
+            << u"uDNRTIPF"_s << QString();
+    QTest::newRow("a removal makes the new row an ordinary one")
+            << QStringList { u"doNew"_s, u"row:0"_s, u"doRemove"_s, u"row:2"_s, u"title:"_s,
+                             u"row:0"_s }
+            << QStringList { m + u"000"_s, p + u"001"_s, u"|"_s + home + u"|folder2|002"_s }
+            << 0 << u"uDNRTIPF"_s << QString();
     QTest::newRow("titled new row stays")
             << QStringList { u"doNew"_s, u"title:Card"_s, u"path:/mnt/card"_s, u"row:0"_s }
             << QStringList { d + u"000"_s, m + u"001"_s, p + u"002"_s,
@@ -811,8 +827,10 @@ void TestStdFolders::iconPicker()
         } else if (verb == u"ok") {
             if (action.contains(u':')) {
                 picker->list->setCurrentItem(index);
-                if (index < 0)
-                    picker->list->setCurrentItem(nullptr);
+                if (index < 0) {
+                    picker->list->selectionModel()->clearCurrentIndex();
+                    QCOMPARE(picker->list->currentItem(), -1);
+                }
             }
             picker->btnOk->click();
         } else if (verb == u"tap") {
