@@ -301,6 +301,13 @@ void TestVxFileView::switchingModesKeepsTheFolder()
     QCOMPARE(view.focusProxy(), detailView(view));
     QCOMPARE(view.currentPath(), path(QStringLiteral("folder")));
     QVERIFY(listView(view)->selectedPaths().isEmpty());
+
+    // The hidden page keeps its contents until clear() empties both.
+    QVERIFY(entry(view, QStringLiteral("alpha.txt")) >= 0);
+    view.clear();
+    QCOMPARE(detailView(view)->topLevelItemCount(), 0);
+    QCOMPARE(listView(view)->count(), 0);
+    QCOMPARE(view.dir(), m_tree.path());
 }
 
 void TestVxFileView::viewEntersFolder_data()
