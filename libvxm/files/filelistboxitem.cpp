@@ -50,8 +50,8 @@ void FileListBoxItem::paint(QPainter *painter)
     const int h = height(box);
     const int w = width(box);
     const int pictureHeight = m_picture ? m_picture->height() : 0;
-    const int pictureWidth = VxFileListing::drawPicture(painter, PictureLeft, (h - pictureHeight) / 2,
-                                                        m_picture, m_link, m_locked);
+    const int pictureWidth = VxFileListing::drawPicture(
+            painter, PictureLeft, (h - pictureHeight) / 2, m_picture, m_link, m_locked);
     painter->drawText(QRect(pictureWidth + TextGap, 0, w - TextGap - pictureWidth, h),
                       Qt::AlignLeft | Qt::AlignVCenter, text());
 }
