@@ -7,6 +7,7 @@
 #include <vxmtest.h>
 
 #include <QtCore/qfile.h>
+#include <QtGui/qpainter.h>
 #include <QtTest/qsignalspy.h>
 
 #include <unistd.h>
@@ -54,6 +55,25 @@ QStringList childNames(const Directory *folder)
 QColor pixelOf(const QPixmap *picture)
 {
     return picture->toImage().pixelColor(picture->width() / 2, 1);
+}
+
+// The columns (Horizontal) or rows (Vertical) of \a area, counted from its
+// start, that hold a pixel other than \a base.
+QList<int> inkLines(const QImage &image, const QRect &area, const QColor &base,
+                    Qt::Orientation orientation)
+{
+    const bool columns = orientation == Qt::Horizontal;
+    QList<int> lines;
+    for (int i = 0; i < (columns ? area.width() : area.height()); ++i) {
+        for (int j = 0; j < (columns ? area.height() : area.width()); ++j) {
+            const QPoint at = area.topLeft() + (columns ? QPoint(i, j) : QPoint(j, i));
+            if (image.pixelColor(at) != base) {
+                lines.append(i);
+                break;
+            }
+        }
+    }
+    return lines;
 }
 
 } // namespace
@@ -410,6 +430,27 @@ void TestFolderChoosers::pictures()
     // The cell starts with its picture: nothing left of it but the base colour.
     const QRect cell = view.visualItemRect(zeta);
     QCOMPARE(shot.pixelColor(cell.left(), cell.center().y()), view.palette().color(QPalette::Base));
+
+    // The name starts four pixels right of the picture, centred in the row:
+    // the same columns and rows carry ink as in a reference drawing.
+    const QColor base = view.palette().color(QPalette::Base);
+    QImage reference(cell.size(), QImage::Format_RGB32);
+    reference.fill(base);
+    {
+        QPainter painter(&reference);
+        painter.setFont(view.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(size + 4, 0, cell.width() - size - 5, cell.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, zeta->text(0));
+    }
+    // The text area of the cell: right of the picture, inside the viewport.
+    const int visible = qMin(cell.width(), view.viewport()->width() - cell.left());
+    const QRect text(size + 1, 0, visible - size - 1, cell.height());
+    QVERIFY(!inkLines(reference, text, base, Qt::Horizontal).isEmpty());
+    QCOMPARE(inkLines(shot, text.translated(cell.topLeft()), base, Qt::Horizontal),
+             inkLines(reference, text, base, Qt::Horizontal));
+    QCOMPARE(inkLines(shot, text.translated(cell.topLeft()), base, Qt::Vertical),
+             inkLines(reference, text, base, Qt::Vertical));
 
     // A selected node is highlighted across its cell.
     view.setSelected(zeta, true);
