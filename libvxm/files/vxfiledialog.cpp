@@ -1,5 +1,5 @@
 #include "vxfiledialog.h"
-#include "vxfiledialog_p.h"
+#include "vxpopuptoolbutton_p.h"
 
 #include <vxm/bookmarkmanager.h>
 #include <vxm/config.h>
@@ -80,35 +80,6 @@ QAction *addMenuEntry(QMenu *menu, const char *iconName, const QString &text, in
 }
 
 } // namespace
-
-// FileDialogPopupButton
-
-FileDialogPopupButton::FileDialogPopupButton(QWidget *parent) : QToolButton(parent) { }
-
-void FileDialogPopupButton::setPopup(QMenu *popup, int delay)
-{
-    if (m_popup)
-        disconnect(m_popup, nullptr, this, nullptr);
-    m_popup = popup;
-    m_delay = delay;
-    if (m_popup)
-        connect(m_popup, &QMenu::aboutToHide, this, [this] { setDown(false); });
-}
-
-void FileDialogPopupButton::mousePressEvent(QMouseEvent *event)
-{
-    QToolButton::mousePressEvent(event);
-    if (m_popup && event->button() == Qt::LeftButton && isDown())
-        QTimer::singleShot(m_delay, this, &FileDialogPopupButton::openPopup);
-}
-
-void FileDialogPopupButton::openPopup()
-{
-    // Released before the delay ran out: that was a click.
-    if (!m_popup || !isDown() || !isEnabled())
-        return;
-    m_popup->popup(mapToGlobal(QPoint(0, height())));
-}
 
 // VxFileDialog
 
@@ -279,7 +250,7 @@ void VxFileDialog::createToolBar()
     }
     addToBar(action("addbookmark"));
 
-    auto *bookmarkButton = new FileDialogPopupButton(m_toolBar);
+    auto *bookmarkButton = new VxPopupToolButton(m_toolBar);
     bookmarkButton->setAutoRaise(true);
     setToolIcon(bookmarkButton, VxIcon::icon(u"bookmark"_s, false));
     bookmarkButton->setPopup(m_bookmarkMenu, PopupDelay);
@@ -295,7 +266,7 @@ void VxFileDialog::createToolBar()
     barLayout->addWidget(new QWidget(m_toolBar), 1);
 
     if (m_fileView) {
-        auto *viewButton = new FileDialogPopupButton(m_toolBar);
+        auto *viewButton = new VxPopupToolButton(m_toolBar);
         viewButton->setAutoRaise(true);
         setToolIcon(viewButton, VxIcon::icon(u"mouse"_s, false));
         viewButton->setPopup(m_viewMenu, PopupDelay);

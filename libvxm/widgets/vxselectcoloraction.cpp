@@ -1,5 +1,6 @@
 #include "vxselectcoloraction.h"
 #include "vxselectcoloraction_p.h"
+#include "vxpopuptoolbutton_p.h"
 
 #include "vxcolorpanel.h"
 
@@ -44,40 +45,6 @@ QRect colorCorner(const QImage &picture)
 }
 
 } // namespace
-
-// ColorPopupToolButton
-
-ColorPopupToolButton::ColorPopupToolButton(QWidget *parent) : QToolButton(parent) { }
-
-void ColorPopupToolButton::setPopup(QMenu *popup, int delay)
-{
-    if (m_popup)
-        disconnect(m_popup, nullptr, this, nullptr);
-    m_popup = popup;
-    m_delay = delay;
-    if (m_popup)
-        connect(m_popup, &QMenu::aboutToHide, this, [this] { setDown(false); });
-}
-
-QMenu *ColorPopupToolButton::popup() const
-{
-    return m_popup;
-}
-
-void ColorPopupToolButton::mousePressEvent(QMouseEvent *event)
-{
-    QToolButton::mousePressEvent(event);
-    if (m_popup && event->button() == Qt::LeftButton && isDown())
-        QTimer::singleShot(m_delay, this, &ColorPopupToolButton::openPopup);
-}
-
-void ColorPopupToolButton::openPopup()
-{
-    // Released before the delay ran out: that was a click.
-    if (!m_popup || !isDown())
-        return;
-    m_popup->popup(mapToGlobal(QPoint(0, height())));
-}
 
 // ColorMenuStyle
 
@@ -343,7 +310,7 @@ QWidget *VxSelectColorAction::createWidget(QWidget *parent)
     auto *toolBar = qobject_cast<QToolBar *>(parent);
     if (!toolBar)
         return nullptr;
-    auto *button = new ColorPopupToolButton(toolBar);
+    auto *button = new VxPopupToolButton(toolBar);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolButtonStyle(toolBar->toolButtonStyle());
@@ -356,7 +323,7 @@ QWidget *VxSelectColorAction::createWidget(QWidget *parent)
 
 void VxSelectColorAction::initToolButton(QToolButton *button)
 {
-    static_cast<ColorPopupToolButton *>(button)->setPopup(m_popup.get(), 0);
+    static_cast<VxPopupToolButton *>(button)->setPopup(m_popup.get(), 0);
     // Toolkit pictures are shown at their own size, not the tool bar's.
     const QList<QSize> sizes = icon().availableSizes();
     if (!sizes.isEmpty())

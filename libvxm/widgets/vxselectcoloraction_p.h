@@ -4,35 +4,9 @@
 // Not part of the toolkit's API: helpers of VxSelectColorAction only.
 // This header may change or go away without notice.
 
-#include <QtCore/qpointer.h>
 #include <QtWidgets/qstyle.h>
-#include <QtWidgets/qtoolbutton.h>
 
 class QMenu;
-
-// A tool button that opens its menu a given delay after a press, below
-// itself, and comes up again when the menu closes. Unlike QToolButton's own
-// menus it draws no indicator arrow and a release before the delay is an
-// ordinary click.
-class ColorPopupToolButton : public QToolButton
-{
-    Q_OBJECT
-
-public:
-    explicit ColorPopupToolButton(QWidget *parent = nullptr);
-
-    void setPopup(QMenu *popup, int delay);
-    QMenu *popup() const;
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-
-private:
-    void openPopup();
-
-    QPointer<QMenu> m_popup;
-    int m_delay = 0;
-};
 
 // The application's style with no frame and no margins around menu items,
 // for the one menu that is nothing but the colour panel: a release on a

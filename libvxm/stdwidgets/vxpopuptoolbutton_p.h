@@ -1,7 +1,7 @@
-#ifndef VXM_VXFILEDIALOG_P_H
-#define VXM_VXFILEDIALOG_P_H
+#ifndef VXM_VXPOPUPTOOLBUTTON_P_H
+#define VXM_VXPOPUPTOOLBUTTON_P_H
 
-// Not part of the toolkit's API: a helper of VxFileDialog only.
+// Not part of the toolkit's API: a helper of the toolkit's own tool bars.
 // This header may change or go away without notice.
 
 #include <QtCore/qpointer.h>
@@ -12,11 +12,11 @@
 // press and comes up again when the menu closes. QToolButton's own menus
 // have no delay of their own and draw an indicator arrow; here a release
 // before the delay is an ordinary click and the button looks like any other.
-class FileDialogPopupButton : public QToolButton
+class VxPopupToolButton : public QToolButton
 {
     Q_OBJECT
 public:
-    explicit FileDialogPopupButton(QWidget *parent = nullptr);
+    explicit VxPopupToolButton(QWidget *parent = nullptr);
 
     void setPopup(QMenu *popup, int delay);
     QMenu *popup() const { return m_popup; }
