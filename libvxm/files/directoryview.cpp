@@ -1,5 +1,6 @@
 #include "directoryview.h"
 
+#include "filelisting_p.h"
 #include "mime.h"
 
 #include <QtCore/qcoreevent.h>
@@ -87,10 +88,7 @@ void DirectoryView::changeEvent(QEvent *event)
     VxListView::changeEvent(event);
     if (event->type() != QEvent::FontChange)
         return;
-    Mime *mime = Mime::get();
-    const int before = mime->iconSize();
-    mime->init(QFontMetrics(font()));
-    if (mime->iconSize() == before)
+    if (!VxFileListing::refitPictures(font()))
         return;
     // The pictures changed size in place; the rows' heights follow them.
     ensureSorted();

@@ -3,6 +3,7 @@
 #include "mime.h"
 #include "vxfileview.h"
 
+#include <QtGui/qfontmetrics.h>
 #include <QtGui/qpainter.h>
 
 #include <filesystem>
@@ -76,6 +77,14 @@ int drawPicture(QPainter *painter, int x, int y, const QPixmap *picture, bool li
             painter->drawPixmap(x + shown.width() - mark->width(), bottom - mark->height(), *mark);
     }
     return shown.width();
+}
+
+bool refitPictures(const QFont &font)
+{
+    Mime *mime = Mime::get();
+    const int before = mime->iconSize();
+    mime->init(QFontMetrics(font));
+    return mime->iconSize() != before;
 }
 
 } // namespace VxFileListing

@@ -8,6 +8,7 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qstring.h>
 
+class QFont;
 class QPainter;
 class QPixmap;
 class VxFileView;
@@ -33,6 +34,12 @@ QString linkText(const QString &path);
     the lock at its lower right when \a locked. Returns the picture's width.
 */
 int drawPicture(QPainter *painter, int x, int y, const QPixmap *picture, bool link, bool locked);
+
+/*!
+    Sizes the file-type pictures for \a font; true when their size changed,
+    so the rows showing them must be set up again.
+*/
+bool refitPictures(const QFont &font);
 
 } // namespace VxFileListing
 

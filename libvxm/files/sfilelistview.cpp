@@ -1,14 +1,12 @@
 #include "sfilelistview.h"
 
 #include "filelisting_p.h"
-#include "mime.h"
 #include "vxfileview.h"
 
 #include <qpe/global.h>
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qfileinfo.h>
-#include <QtGui/qfontmetrics.h>
 
 namespace {
 
@@ -188,10 +186,7 @@ void SFileListView::changeEvent(QEvent *event)
     VxListView::changeEvent(event);
     if (event->type() != QEvent::FontChange)
         return;
-    Mime *mime = Mime::get();
-    const int before = mime->iconSize();
-    mime->init(QFontMetrics(font()));
-    if (mime->iconSize() == before)
+    if (!VxFileListing::refitPictures(font()))
         return;
     // The rows' pictures already have the new size; their heights follow.
     for (VxListViewItem *row = firstChild(); row; row = row->nextSibling())
