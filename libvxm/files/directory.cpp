@@ -1,5 +1,6 @@
 #include "directory.h"
 
+#include "filelisting_p.h"
 #include "mime.h"
 
 #include <QtCore/qcoreapplication.h>
@@ -82,10 +83,7 @@ void Directory::setOpen(bool open)
 
 void Directory::setup()
 {
-    const VxListView *view = listView();
-    const int fontHeight = view ? QFontMetrics(view->font()).height() : 0;
-    const int iconHeight = Mime::get()->iconSize() + 1;
-    setHeight(iconHeight > fontHeight + 2 ? iconHeight : fontHeight + 2);
+    setHeight(VxFileListing::rowHeight(listView()));
 }
 
 int Directory::width(const QFontMetrics &fm, const VxListView *, int column) const
@@ -102,26 +100,10 @@ void Directory::paintCell(QPainter *painter, const QPalette &palette, int column
     if (!painter)
         return;
     const int h = height();
-    const VxListView *view = listView();
-    painter->fillRect(0, 0, width, h, palette.brush(QPalette::Base));
-    if (isSelected() && (column == 0 || (view && view->allColumnsShowFocus()))) {
-        painter->fillRect(0, 0, width, h, palette.brush(QPalette::Highlight));
-        painter->setPen(palette.color(QPalette::HighlightedText));
-    } else {
-        painter->setPen(palette.color(QPalette::Text));
-    }
-    const QPixmap icon = m_icon ? *m_icon : QPixmap();
-    const int y = (h - icon.height()) / 2;
-    painter->drawPixmap(1, y, icon);
-    if (m_symLink) {
-        if (const QPixmap *mark = Mime::get()->link())
-            painter->drawPixmap(1, y + icon.height() - mark->height(), *mark);
-    }
-    if (m_unreadable) {
-        if (const QPixmap *mark = Mime::get()->lock())
-            painter->drawPixmap(icon.width() - mark->width() + 1,
-                                y + icon.height() - mark->height(), *mark);
-    }
-    painter->drawText(icon.width() + 4, 0, width - icon.width() - 5, h,
-                      Qt::AlignLeft | Qt::AlignVCenter, text(column));
+    VxFileListing::paintRowBackground(painter, palette, this, column, width);
+    const int iconHeight = m_icon ? m_icon->height() : 0;
+    const int iconWidth =
+            VxFileListing::drawPicture(painter, 1, (h - iconHeight) / 2, m_icon, m_symLink, m_unreadable);
+    painter->drawText(iconWidth + 4, 0, width - iconWidth - 5, h, Qt::AlignLeft | Qt::AlignVCenter,
+                      text(column));
 }

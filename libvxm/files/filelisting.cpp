@@ -3,8 +3,11 @@
 #include "mime.h"
 #include "vxfileview.h"
 
+#include <vxm/vxlistview.h>
+
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qpainter.h>
+#include <QtGui/qpalette.h>
 
 #include <filesystem>
 #include <system_error>
@@ -85,6 +88,26 @@ bool refitPictures(const QFont &font)
     const int before = mime->iconSize();
     mime->init(QFontMetrics(font));
     return mime->iconSize() != before;
+}
+
+void paintRowBackground(QPainter *painter, const QPalette &palette, const VxListViewItem *item,
+                        int column, int width)
+{
+    const int h = item->height();
+    const VxListView *view = item->listView();
+    painter->fillRect(0, 0, width, h, palette.brush(QPalette::Base));
+    if (item->isSelected() && (column == 0 || (view && view->allColumnsShowFocus()))) {
+        painter->fillRect(0, 0, width, h, palette.brush(QPalette::Highlight));
+        painter->setPen(palette.color(QPalette::HighlightedText));
+    } else {
+        painter->setPen(palette.color(QPalette::Text));
+    }
+}
+
+int rowHeight(const VxListView *view)
+{
+    const int fontHeight = view ? QFontMetrics(view->font()).height() : 0;
+    return qMax(Mime::get()->iconSize() + 1, fontHeight + 2);
 }
 
 } // namespace VxFileListing

@@ -10,8 +10,11 @@
 
 class QFont;
 class QPainter;
+class QPalette;
 class QPixmap;
 class VxFileView;
+class VxListView;
+class VxListViewItem;
 
 namespace VxFileListing {
 
@@ -40,6 +43,17 @@ int drawPicture(QPainter *painter, int x, int y, const QPixmap *picture, bool li
     so the rows showing them must be set up again.
 */
 bool refitPictures(const QFont &font);
+
+/*!
+    Fills \a item's cell in \a column, \a width wide, with the base colour,
+    or the highlight when the row is selected and the column shows it, and
+    sets the pen for the cell's text to match.
+*/
+void paintRowBackground(QPainter *painter, const QPalette &palette, const VxListViewItem *item,
+                        int column, int width);
+
+/*! The height of an entry's row in \a view: its picture or its text, the taller. */
+int rowHeight(const VxListView *view);
 
 } // namespace VxFileListing
 

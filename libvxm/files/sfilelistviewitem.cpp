@@ -81,23 +81,14 @@ bool SFileListViewItem::operator<(const QTreeWidgetItem &other) const
 
 void SFileListViewItem::setup()
 {
-    const VxListView *view = listView();
-    const int fontHeight = view ? QFontMetrics(view->font()).height() : 0;
-    setHeight(qMax(Mime::get()->iconSize() + 1, fontHeight + 2));
+    setHeight(VxFileListing::rowHeight(listView()));
 }
 
 void SFileListViewItem::paintCell(QPainter *painter, const QPalette &palette, int column,
                                   int width, int alignment)
 {
     const int h = height();
-    const VxListView *view = listView();
-    painter->fillRect(0, 0, width, h, palette.brush(QPalette::Base));
-    if (isSelected() && (column == 0 || (view && view->allColumnsShowFocus()))) {
-        painter->fillRect(0, 0, width, h, palette.brush(QPalette::Highlight));
-        painter->setPen(palette.color(QPalette::HighlightedText));
-    } else {
-        painter->setPen(palette.color(QPalette::Text));
-    }
+    VxFileListing::paintRowBackground(painter, palette, this, column, width);
     int x = TextLeft;
     if (column == 0) {
         const int pictureHeight = m_picture ? m_picture->height() : 0;
