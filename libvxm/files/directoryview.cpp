@@ -47,12 +47,7 @@ void DirectoryView::setDir(const QString &path)
     for (; *it; ++it)
         static_cast<Directory *>(*it)->setOpen(false);
 
-    QString search = path;
-    if (!search.startsWith(u'/')) {
-        const qsizetype slash = search.indexOf(u'/');
-        search = slash < 0 ? QString() : search.mid(slash);
-    }
-    const QStringList parts = search.split(u'/', Qt::SkipEmptyParts);
+    const QStringList parts = VxFileListing::fromFirstSlash(path).split(u'/', Qt::SkipEmptyParts);
 
     auto *root = static_cast<Directory *>(firstChild());
     if (!root)

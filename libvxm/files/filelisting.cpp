@@ -110,4 +110,12 @@ int rowHeight(const VxListView *view)
     return qMax(Mime::get()->iconSize() + 1, fontHeight + 2);
 }
 
+QString fromFirstSlash(const QString &path)
+{
+    if (path.startsWith(u'/'))
+        return path;
+    const qsizetype slash = path.indexOf(u'/');
+    return slash < 0 ? QString() : path.mid(slash);
+}
+
 } // namespace VxFileListing

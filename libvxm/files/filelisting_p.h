@@ -55,6 +55,9 @@ void paintRowBackground(QPainter *painter, const QPalette &palette, const VxList
 /*! The height of an entry's row in \a view: its picture or its text, the taller. */
 int rowHeight(const VxListView *view);
 
+/*! \a path from its first "/" on, so a relative path loses its first part; empty without one. */
+QString fromFirstSlash(const QString &path);
+
 } // namespace VxFileListing
 
 #endif

@@ -1,5 +1,6 @@
 #include "vxdircombo.h"
 
+#include "filelisting_p.h"
 #include "mime.h"
 
 #include <QtCore/qdir.h>
@@ -23,14 +24,9 @@ QString VxDirCombo::currentDir() const
 
 void VxDirCombo::setDir(const QString &path)
 {
-    QString folder = path;
-    if (!folder.startsWith(u'/')) {
-        const qsizetype slash = folder.indexOf(u'/');
-        folder = slash < 0 ? QString() : folder.mid(slash);
-    }
     clear();
 
-    QDir dir(folder);
+    QDir dir(VxFileListing::fromFirstSlash(path));
     QStringList chain;
     QString last = dir.absolutePath();
     if (dir.exists())
