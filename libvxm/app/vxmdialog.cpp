@@ -35,6 +35,14 @@ QIcon iconFor(const char *iconName)
     return iconName && *iconName ? VxIcon::icon(QLatin1String(iconName), false) : QIcon();
 }
 
+void setUpMessage(VxmDialog &dialog, const QString &caption, const QString &text,
+                  const char *iconName)
+{
+    dialog.setWindowTitle(withEllipsis(caption));
+    dialog.setIcon(iconName);
+    dialog.setText(text);
+}
+
 } // namespace
 
 class VxmDialogPrivate
@@ -224,9 +232,7 @@ int VxmDialog::exec()
 bool VxmDialog::confirmDelete(const QString &text, const QString &caption)
 {
     VxmDialog dialog;
-    dialog.setWindowTitle(withEllipsis(caption.isEmpty() ? tr("Delete") : caption));
-    dialog.setIcon("remove2");
-    dialog.setText(text);
+    setUpMessage(dialog, caption.isEmpty() ? tr("Delete") : caption, text, "remove2");
     dialog.setupButton1(tr("Ok"), "button_ok", 0);
     dialog.setupButton2(tr("Cancel"), "button_cancel", EscapeButton | DefaultButton);
     return dialog.exec() == 1;
@@ -295,9 +301,7 @@ int VxmDialog::message(const QString &caption, const QString &text, const char *
                        const QString &button1Text, const char *button1Icon)
 {
     VxmDialog dialog;
-    dialog.setWindowTitle(withEllipsis(caption));
-    dialog.setIcon(iconName);
-    dialog.setText(text);
+    setUpMessage(dialog, caption, text, iconName);
     dialog.setupButton1(button1Text, button1Icon, 0);
     return dialog.exec();
 }
@@ -308,9 +312,7 @@ int VxmDialog::message(const QString &caption, const QString &text, const char *
                        int escapeButton)
 {
     VxmDialog dialog;
-    dialog.setWindowTitle(withEllipsis(caption));
-    dialog.setIcon(iconName);
-    dialog.setText(text);
+    setUpMessage(dialog, caption, text, iconName);
     dialog.setupButton1(button1Text, button1Icon, buttonFlags(1, defaultButton, escapeButton));
     dialog.setupButton2(button2Text, button2Icon, buttonFlags(2, defaultButton, escapeButton));
     return dialog.exec();
@@ -323,9 +325,7 @@ int VxmDialog::message(const QString &caption, const QString &text, const char *
                        int escapeButton)
 {
     VxmDialog dialog;
-    dialog.setWindowTitle(withEllipsis(caption));
-    dialog.setIcon(iconName);
-    dialog.setText(text);
+    setUpMessage(dialog, caption, text, iconName);
     dialog.setupButton1(button1Text, button1Icon, buttonFlags(1, defaultButton, escapeButton));
     dialog.setupButton2(button2Text, button2Icon, buttonFlags(2, defaultButton, escapeButton));
     dialog.setupButton3(button3Text, button3Icon, buttonFlags(3, defaultButton, escapeButton));
