@@ -1,3 +1,4 @@
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <vxm/directoryview.h>
@@ -6,7 +7,6 @@
 #include <vxm/vxpushbutton.h>
 
 #include <QtCore/qdir.h>
-#include <QtCore/qfile.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtWidgets/qboxlayout.h>
 
@@ -69,9 +69,7 @@ private:
 
     void write(const QString &name, int size)
     {
-        QFile file(QDir(m_root.path()).filePath(name));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray(size, '.'));
+        Gallery::writeSampleFile(QDir(m_root.path()), name, size);
     }
 
     void makeTree()

@@ -1,3 +1,4 @@
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <vxm/sfilelistbox.h>
@@ -57,13 +58,7 @@ private:
 
     void write(const QString &name, int size, QFile::Permissions permissions = {})
     {
-        QFile file(m_tree.filePath(name));
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write(QByteArray(size, '.'));
-        file.close();
-        if (permissions)
-            file.setPermissions(permissions);
+        Gallery::writeSampleFile(QDir(m_tree.path()), name, size, permissions);
     }
 
     void link(const char *target, const QString &name)
