@@ -2,9 +2,16 @@
 #define GALLERYHELPERS_H
 
 #include <QtCore/qfiledevice.h>
+#include <QtCore/qlist.h>
 #include <QtCore/qstring.h>
 
+#include <functional>
+#include <utility>
+
 class QDir;
+class QGridLayout;
+class QLabel;
+class QWidget;
 
 // Helpers several gallery pages share.
 namespace Gallery {
@@ -13,6 +20,12 @@ namespace Gallery {
 // any are given; a file that cannot be made is skipped.
 void writeSampleFile(const QDir &root, const QString &name, int size,
                      QFileDevice::Permissions permissions = {});
+
+// One button on \a page per call, two to a row of \a grid; a click shows
+// the call's answer in \a answer.
+using AnswerCall = std::pair<QString, std::function<QString()>>;
+void addAnswerButtons(QWidget *page, QGridLayout *grid, QLabel *answer,
+                      const QList<AnswerCall> &calls);
 
 } // namespace Gallery
 

@@ -1,3 +1,4 @@
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <vxm/vxabout.h>
@@ -87,20 +88,13 @@ QWidget *createDialogsPage(QWidget *parent)
     auto *answer = new QLabel(QObject::tr("The answer is shown here."), page);
     answer->setWordWrap(true);
 
-    const QList<std::pair<QString, std::function<QString()>>> calls = {
+    const QList<Gallery::AnswerCall> calls = {
         { QObject::tr("Delete"), askDelete },        { QObject::tr("Rename"), askRename },
         { QObject::tr("Critical"), showCritical },   { QObject::tr("Warning"), showWarning },
         { QObject::tr("Info"), showInfo },           { QObject::tr("1 button"), askOneButton },
         { QObject::tr("2 buttons"), askTwoButtons }, { QObject::tr("3 buttons"), askThreeButtons },
     };
-    int index = 0;
-    for (const auto &[title, call] : calls) {
-        auto *button = new VxPushButton(title, page);
-        QObject::connect(button, &QPushButton::clicked, answer,
-                         [answer, call = call] { answer->setText(call()); });
-        grid->addWidget(button, index / 2, index % 2);
-        ++index;
-    }
+    Gallery::addAnswerButtons(page, grid, answer, calls);
 
     // Through the window's own action when there is one, as an application does.
     auto *about = new VxPushButton(QObject::tr("About"), page);
@@ -111,7 +105,8 @@ QWidget *createDialogsPage(QWidget *parent)
         else
             VxAbout box;
     });
-    grid->addWidget(about, index / 2, index % 2);
+    const int next = int(calls.size());
+    grid->addWidget(about, next / 2, next % 2);
 
     layout->addWidget(answer);
     layout->addStretch();

@@ -1,7 +1,7 @@
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <vxm/vxfiledialog.h>
-#include <vxm/vxpushbutton.h>
 
 #include <QtCore/qdir.h>
 #include <QtWidgets/qboxlayout.h>
@@ -31,7 +31,7 @@ QWidget *createFileDialogPage(QWidget *parent)
 
     const QString home = QDir::homePath();
     const QString filter = QObject::tr("Text (*.txt);;Images (*.png *.jpg);;All (*)");
-    const QList<std::pair<QString, std::function<QString()>>> calls = {
+    const QList<Gallery::AnswerCall> calls = {
         { QObject::tr("Open"),
           [=] {
               return u"getOpenFileName: "_s
@@ -56,14 +56,7 @@ QWidget *createFileDialogPage(QWidget *parent)
                       + shown(VxFileDialog::getExistingDirectory(home, page, "folder"));
           } },
     };
-    int index = 0;
-    for (const auto &[title, call] : calls) {
-        auto *button = new VxPushButton(title, page);
-        QObject::connect(button, &QPushButton::clicked, answer,
-                         [answer, call = call] { answer->setText(call()); });
-        grid->addWidget(button, index / 2, index % 2);
-        ++index;
-    }
+    Gallery::addAnswerButtons(page, grid, answer, calls);
 
     // The dialogs have no OK button of their own.
     auto *hint = new QLabel(QObject::tr("Ctrl+Return accepts a dialog, Escape cancels it."), page);
