@@ -11,13 +11,9 @@ namespace VxStdWidgets {
 
 enum class GridMode { FixedNumber, Fit, Variable };
 
-struct ListBoxGridInput
+// The list box's own settings for its grid, as the widget stores them.
+struct ListBoxGridModes
 {
-    QList<QSize> itemSizes;
-    QSize area; // the widget's size inside its frame
-    int scrollBarExtent = 0;
-    Qt::ScrollBarPolicy horizontalPolicy = Qt::ScrollBarAsNeeded;
-    Qt::ScrollBarPolicy verticalPolicy = Qt::ScrollBarAsNeeded;
     // Which of the two modes was set last decides; the other is Variable.
     bool rowModeWins = false;
     GridMode rowMode = GridMode::Variable;
@@ -26,6 +22,15 @@ struct ListBoxGridInput
     int fixedColumns = 1;
     bool variableWidth = false;
     bool variableHeight = true;
+};
+
+struct ListBoxGridInput : ListBoxGridModes
+{
+    QList<QSize> itemSizes;
+    QSize area; // the widget's size inside its frame
+    int scrollBarExtent = 0;
+    Qt::ScrollBarPolicy horizontalPolicy = Qt::ScrollBarAsNeeded;
+    Qt::ScrollBarPolicy verticalPolicy = Qt::ScrollBarAsNeeded;
 };
 
 struct ListBoxGrid

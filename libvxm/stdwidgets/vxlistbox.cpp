@@ -51,7 +51,7 @@ VxListBox::LayoutMode toLayoutMode(GridMode mode)
 
 } // namespace
 
-class VxListBoxPrivate
+class VxListBoxPrivate : public VxStdWidgets::ListBoxGridModes
 {
 public:
     explicit VxListBoxPrivate(VxListBox *q) : q(q) { }
@@ -61,13 +61,6 @@ public:
     QRect cellRect(int index) const;
 
     VxListBox *const q;
-    bool rowModeWins = false;
-    GridMode rowMode = GridMode::Variable;
-    GridMode columnMode = GridMode::FixedNumber;
-    int fixedRows = 1;
-    int fixedColumns = 1;
-    bool variableWidth = false;
-    bool variableHeight = true;
     mutable ListBoxGrid grid;
     mutable int gridCount = -1;
     mutable QSize sizeHint = QSize(-1, -1);
@@ -90,13 +83,7 @@ ListBoxGridInput VxListBoxPrivate::gridInput() const
     input.scrollBarExtent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
     input.horizontalPolicy = q->horizontalScrollBarPolicy();
     input.verticalPolicy = q->verticalScrollBarPolicy();
-    input.rowModeWins = rowModeWins;
-    input.rowMode = rowMode;
-    input.columnMode = columnMode;
-    input.fixedRows = fixedRows;
-    input.fixedColumns = fixedColumns;
-    input.variableWidth = variableWidth;
-    input.variableHeight = variableHeight;
+    static_cast<VxStdWidgets::ListBoxGridModes &>(input) = *this;
     return input;
 }
 
