@@ -265,12 +265,45 @@ void pdf(QPainter &p)
         text(p, QRectF(1, 9, 14, 4.5), QStringLiteral("PDF"), 4.2, Qt::white);
 }
 
+// The file views draw these over an entry's picture, corner on corner, so
+// all but the mark stays transparent: the link's in the lower left, the
+// lock's in the lower right.
+void linkOverlay(QPainter &p)
+{
+    p.setPen(pen(colour::alu5, 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(0.5, 8.5, 7, 7), 1, 1);
+    QPainterPath arrow;
+    arrow.moveTo(2.5, 13.5);
+    arrow.quadTo(2.5, 10.5, 5.5, 10.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(colour::blueDark, 1.2));
+    p.drawPath(arrow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour::blueDark);
+    p.drawPolygon(QPolygonF({ QPointF(4.5, 8.9), QPointF(7, 10.5), QPointF(4.5, 12.1) }));
+}
+
+void lockOverlay(QPainter &p)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(colour::alu5, 1.4));
+    p.drawArc(QRectF(10, 9, 4, 4), 0, 180 * 16);
+    p.drawLine(QPointF(10, 11), QPointF(10, 11.5));
+    p.drawLine(QPointF(14, 11), QPointF(14, 11.5));
+    p.setPen(pen(colour::butterDark, 1));
+    p.setBrush(colour::butter);
+    p.drawRect(QRectF(8.5, 11.5, 7, 4));
+}
+
 using Draw = std::function<void(QPainter &)>;
 
 const std::map<QString, Draw> &drawings()
 {
     static const std::map<QString, Draw> map = {
         { QStringLiteral("tick"), tick },
+        { QStringLiteral("linkoverlay"), linkOverlay },
+        { QStringLiteral("lockoverlay"), lockOverlay },
         { QStringLiteral("logo"), logo },
         { QStringLiteral("zoomin"), [](QPainter &p) { magnifier(p, true); } },
         { QStringLiteral("zoomout"), [](QPainter &p) { magnifier(p, false); } },
