@@ -27,7 +27,7 @@
     <name>IconSelector</name>
     <message>
         <source>Select Icon</source>
-        <translation>Symbol wählen</translation>
+        <translation>Symbol auswählen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -236,18 +236,18 @@ versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation>Ordner wählen</translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Select Files</source>
-        <translation>Dateien wählen</translation>
+        <translation>Dateien auswählen</translation>
     </message>
 </context>
 <context>
     <name>VxFileView</name>
     <message>
         <source>Add to Documents</source>
-        <translation>Zu Dokumenten hinzufügen</translation>
+        <translation>Zu den Dokumenten hinzufügen</translation>
     </message>
     <message>
         <source>Open in </source>
