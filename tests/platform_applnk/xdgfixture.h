@@ -6,7 +6,7 @@
 // live in $HOME/qpe/bin, and a recording launcher stands in for starting
 // processes.
 
-#include <qpe/launcher.h>
+#include <recordinglauncher.h>
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
@@ -95,30 +95,7 @@ inline void programsOnPath()
     qputenv("PATH", (programs() + u':' + qEnvironmentVariable("PATH")).toLocal8Bit());
 }
 
-struct Start
-{
-    QString program;
-    QStringList arguments;
-    QString workingDirectory;
-};
-
-class RecordingLauncher : public Launcher
-{
-public:
-    RecordingLauncher() : m_previous(Launcher::setInstance(this)) { }
-    ~RecordingLauncher() override { Launcher::setInstance(m_previous); }
-
-    bool startDetached(const QString &program, const QStringList &arguments,
-                       const QString &workingDirectory) override
-    {
-        starts.append({ program, arguments, workingDirectory });
-        return true;
-    }
-
-    QList<Start> starts;
-
-private:
-    Launcher *m_previous;
-};
+using VxmTest::RecordingLauncher;
+using VxmTest::Start;
 
 } // namespace XdgFixture

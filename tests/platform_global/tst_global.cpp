@@ -1,37 +1,13 @@
 #include <qpe/global.h>
-#include <qpe/launcher.h>
 
+#include <recordinglauncher.h>
 #include <vxmtest.h>
 
 #include <QtCore/qfile.h>
 
 namespace {
 
-struct Start
-{
-    QString program;
-    QStringList arguments;
-    QString workingDirectory;
-};
-
-class RecordingLauncher : public Launcher
-{
-public:
-    RecordingLauncher() : m_previous(Launcher::setInstance(this)) { }
-    ~RecordingLauncher() override { Launcher::setInstance(m_previous); }
-
-    bool startDetached(const QString &program, const QStringList &arguments,
-                       const QString &workingDirectory) override
-    {
-        starts.append({ program, arguments, workingDirectory });
-        return true;
-    }
-
-    QList<Start> starts;
-
-private:
-    Launcher *m_previous;
-};
+using VxmTest::RecordingLauncher;
 
 bool writeProgram(const QString &path, const QByteArray &script = "#!/bin/sh\n")
 {
