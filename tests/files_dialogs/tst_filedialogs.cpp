@@ -8,6 +8,7 @@
 #include <vxm/vxlistview.h>
 #include <vxm/vxpushbutton.h>
 #include <vxmstyle/vxdesktop.h>
+#include <contexttranslator.h>
 #include <vxmtest.h>
 
 #include <QtCore/qtimer.h>
@@ -26,29 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Marks every text with the context it was translated in.
-class ContextTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (!source || !*source)
-            return QString();
-        return QString::fromLatin1(context) + u'|' + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
-
-// Installs a ContextTranslator for one scope.
-class TranslatedScope
-{
-public:
-    TranslatedScope() { QCoreApplication::installTranslator(&m_translator); }
-    ~TranslatedScope() { QCoreApplication::removeTranslator(&m_translator); }
-
-private:
-    ContextTranslator m_translator;
-};
+using VxmTest::TranslatedScope;
 
 using FormFactory = std::function<QDialog *()>;
 

@@ -9,6 +9,7 @@
 #include <vxm/vxpushbutton.h>
 #include <qpe/qpeapplication.h>
 #include <vxmstyle/vxdesktop.h>
+#include <contexttranslator.h>
 #include <vxmtest.h>
 
 #include <QtCore/qdir.h>
@@ -32,27 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class ContextTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        if (!source || !*source)
-            return QString();
-        return QString::fromLatin1(context) + u'|' + QString::fromUtf8(source);
-    }
-    bool isEmpty() const override { return false; }
-};
-
-class TranslatedScope
-{
-public:
-    TranslatedScope() { QCoreApplication::installTranslator(&m_translator); }
-    ~TranslatedScope() { QCoreApplication::removeTranslator(&m_translator); }
-
-private:
-    ContextTranslator m_translator;
-};
+using VxmTest::TranslatedScope;
 
 using FormFactory = std::function<QDialog *()>;
 
