@@ -8,9 +8,27 @@
 
 #include <QtCore/qtranslator.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 VxmApplication *vxmApp = nullptr;
+
+// The catalogue folders to try for LANG: its own first, then the names Qt's
+// translators fall back to, so that "de_DE.UTF-8" finds "de_DE", then "de".
+static QStringList languageFolders(const QString &language)
+{
+    QStringList folders{ language };
+    QString name = language;
+    for (;;) {
+        const qsizetype cut = std::max(name.lastIndexOf(u'_'), name.lastIndexOf(u'.'));
+        if (cut <= 0)
+            break;
+        name.truncate(cut);
+        folders.append(name);
+    }
+    return folders;
+}
 
 VxmApplication::VxmApplication(const char *name, int &argc, char **argv)
     : QPEApplication(argc, argv)
@@ -28,13 +46,18 @@ VxmApplication::VxmApplication(const char *name, int &argc, char **argv)
     if (styleId != -1 && is240x320Mode())
         QApplication::setStyle(new VxStyle);
 
-    const QString language = qEnvironmentVariable("LANG");
+    const QStringList languages = languageFolders(qEnvironmentVariable("LANG"));
     for (const char *base : { "vxmlib", "vxmpim" }) {
         auto *translator = new QTranslator(this);
-        const QString path = QPEApplication::qpeDir() + "/i18n/"_L1 + language + u'/'
-                + QLatin1String(base) + ".qm"_L1;
-        qDebug("tr for %s: %s", base, path.toLatin1().constData());
-        if (translator->load(path))
+        bool loaded = false;
+        for (const QString &language : languages) {
+            const QString path = QPEApplication::qpeDir() + "/i18n/"_L1 + language + u'/'
+                    + QLatin1String(base) + ".qm"_L1;
+            qDebug("tr for %s: %s", base, path.toLatin1().constData());
+            if ((loaded = translator->load(path)))
+                break;
+        }
+        if (loaded)
             QCoreApplication::installTranslator(translator);
         else
             delete translator;

@@ -279,25 +279,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language"); // null: LANG unset
         QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("tried"); // the i18n folders, in order, for each catalogue
         QTest::addColumn<QString>("lib");
         QTest::addColumn<QString>("pim");
 
-        QTest::newRow("both") << u"de"_s << QStringList{ u"vxmlib"_s, u"vxmpim"_s } << u"LIB"_s
-                              << u"PIM"_s;
-        QTest::newRow("vxmlib only") << u"de"_s << QStringList{ u"vxmlib"_s } << u"LIB"_s
-                                     << u"pim"_s;
-        QTest::newRow("vxmpim only") << u"de"_s << QStringList{ u"vxmpim"_s } << u"lib"_s
-                                     << u"PIM"_s;
-        QTest::newRow("other language") << u"fr"_s << QStringList{ u"vxmlib"_s, u"vxmpim"_s }
-                                        << u"lib"_s << u"pim"_s;
-        QTest::newRow("LANG unset") << QString() << QStringList{ u"vxmlib"_s, u"vxmpim"_s }
-                                    << u"lib"_s << u"pim"_s;
+        const QStringList both{ u"vxmlib"_s, u"vxmpim"_s };
+        QTest::newRow("both") << u"de"_s << both << QStringList{ u"de"_s } << u"LIB"_s << u"PIM"_s;
+        QTest::newRow("vxmlib only") << u"de"_s << QStringList{ u"vxmlib"_s }
+                                     << QStringList{ u"de"_s } << u"LIB"_s << u"pim"_s;
+        QTest::newRow("vxmpim only") << u"de"_s << QStringList{ u"vxmpim"_s }
+                                     << QStringList{ u"de"_s } << u"lib"_s << u"PIM"_s;
+        QTest::newRow("other language") << u"fr"_s << both << QStringList{ u"fr"_s } << u"lib"_s
+                                        << u"pim"_s;
+        QTest::newRow("LANG unset") << QString() << both << QStringList{ QString() } << u"lib"_s
+                                    << u"pim"_s;
+        QTest::newRow("C") << u"C"_s << both << QStringList{ u"C"_s } << u"lib"_s << u"pim"_s;
+        QTest::newRow("territory and codeset")
+                << u"de_DE.UTF-8"_s << both << QStringList{ u"de_DE.UTF-8"_s, u"de_DE"_s, u"de"_s }
+                << u"LIB"_s << u"PIM"_s;
+        QTest::newRow("other territory") << u"de_AT"_s << both
+                                         << QStringList{ u"de_AT"_s, u"de"_s } << u"LIB"_s
+                                         << u"PIM"_s;
+        QTest::newRow("fallback without catalogue")
+                << u"fr_FR.UTF-8"_s << both << QStringList{ u"fr_FR.UTF-8"_s, u"fr_FR"_s, u"fr"_s }
+                << u"lib"_s << u"pim"_s;
     }
 
     void translations()
     {
         QFETCH(QString, language);
         QFETCH(QStringList, present);
+        QFETCH(QStringList, tried);
         QFETCH(QString, lib);
         QFETCH(QString, pim);
 
@@ -319,14 +331,18 @@ private Q_SLOTS:
             environment.insert(u"LANG"_s, language);
         const QStringList output = runChild({ u"--startup"_s }, environment);
 
-        const QString folder = qpeDir.path() + "/i18n/"_L1 + language + u'/';
         QStringList debug;
         for (const QString &line : output) {
             if (line.startsWith("debug "_L1))
                 debug.append(line);
         }
-        QCOMPARE(debug, QStringList({ "debug tr for vxmlib: "_L1 + folder + "vxmlib.qm"_L1,
-                                      "debug tr for vxmpim: "_L1 + folder + "vxmpim.qm"_L1 }));
+        QStringList expected;
+        for (const QString &base : bases) {
+            for (const QString &folder : tried)
+                expected.append("debug tr for "_L1 + base + ": "_L1 + qpeDir.path() + "/i18n/"_L1
+                                + folder + u'/' + base + ".qm"_L1);
+        }
+        QCOMPARE(debug, expected);
         QVERIFY2(output.contains("lib "_L1 + lib), qPrintable(output.join(u'|')));
         QVERIFY2(output.contains("pim "_L1 + pim), qPrintable(output.join(u'|')));
     }
