@@ -1,4 +1,5 @@
 #include "vxstyle_p.h"
+#include "vxstylelogging_p.h"
 
 #include <QtCore/qdebug.h>
 #include <QtGui/qimage.h>
@@ -39,7 +40,7 @@ Lock::Lock()
 {
     m_semaphore = semget(shmKey, 1, IPC_CREAT | 0600);
     if (m_semaphore < 0) {
-        qDebug("[client] Cannot get the shared memory lock.");
+        qCDebug(lcVxmStyle, "[client] Cannot get the shared memory lock.");
         return;
     }
     // Wait until nobody holds it, then take it; both in one step. A new
@@ -57,7 +58,7 @@ Lock::Lock()
         result = semtimedop(m_semaphore, take, 2, &timeout);
     } while (result < 0 && errno == EINTR);
     if (result < 0) {
-        qDebug("[client] Shared memory stays locked by another process.");
+        qCDebug(lcVxmStyle, "[client] Shared memory stays locked by another process.");
         return;
     }
     m_locked = true;
@@ -78,35 +79,35 @@ uchar *TryFindSharedMemory(qsizetype *recordBytes)
 {
     const int id = shmget(shmKey, 0, 0);
     if (id < 0) {
-        qDebug("[client] Cannot find main shared memory.");
+        qCDebug(lcVxmStyle, "[client] Cannot find main shared memory.");
         return nullptr;
     }
     shmid_ds status;
     if (shmctl(id, IPC_STAT, &status) < 0) {
-        qDebug("[client] Cannot get main ram memory status.");
+        qCDebug(lcVxmStyle, "[client] Cannot get main ram memory status.");
         return nullptr;
     }
     // Never attached, so never written: its zeros would read as theme 0 with
     // 25 null images. Left so by a writer that failed or died right after
     // creating it.
     if (status.shm_atime == 0) {
-        qDebug("[client] Main ram memory was never filled, recreate images...");
+        qCDebug(lcVxmStyle, "[client] Main ram memory was never filled, recreate images...");
         return nullptr;
     }
     void *address = shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void *>(-1)) {
-        qDebug("[client] Can't attach to main ram memory.");
+        qCDebug(lcVxmStyle, "[client] Can't attach to main ram memory.");
         return nullptr;
     }
-    qDebug("[client] Have it...");
+    qCDebug(lcVxmStyle, "[client] Have it...");
     if (status.shm_segsz < size_t(headerBytes)) {
-        qDebug("[client] Main ram memory is too small for its header.");
+        qCDebug(lcVxmStyle, "[client] Main ram memory is too small for its header.");
         return nullptr;
     }
     qint32 found;
     std::memcpy(&found, address, sizeof found);
     if (found != styleId) {
-        qDebug("[client] Found style id %d, need %d, recreate images...", found, styleId);
+        qCDebug(lcVxmStyle, "[client] Found style id %d, need %d, recreate images...", found, styleId);
         shmctl(id, IPC_RMID, nullptr);
         return nullptr;
     }
@@ -118,19 +119,19 @@ uchar *TryCreateSharedMemory(qint32 **header)
 {
     const int id = shmget(shmKey, size_t(sharedImagesSize) + headerBytes, IPC_CREAT | 0600);
     if (id < 0) {
-        qDebug("[server] Cannot allocate main ram shared memory.");
+        qCDebug(lcVxmStyle, "[server] Cannot allocate main ram shared memory.");
         return nullptr;
     }
     void *address = shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void *>(-1)) {
-        qDebug("[server] Cannot attach to main ram shared memory.");
+        qCDebug(lcVxmStyle, "[server] Cannot attach to main ram shared memory.");
         return nullptr;
     }
     // Marked before anything else happens: a new segment reads as theme 0,
     // and a writer that dies from here on must not leave it trusted.
     *header = static_cast<qint32 *>(address);
     **header = fillingMark;
-    qDebug("[server] Have it...");
+    qCDebug(lcVxmStyle, "[server] Have it...");
     return static_cast<uchar *>(address) + headerBytes;
 }
 

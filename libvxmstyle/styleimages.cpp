@@ -1,4 +1,5 @@
 #include "styleimages.h"
+#include "vxstylelogging_p.h"
 
 #include <QtCore/qdebug.h>
 
@@ -9,7 +10,7 @@ StyleImages::~StyleImages() = default;
 const QImage &StyleImages::image(int slot) const
 {
     if (slot < 0 || slot >= SlotCount) {
-        qWarning("StyleImages::image: no slot %d", slot);
+        qCWarning(lcVxmStyle, "StyleImages::image: no slot %d", slot);
         static const QImage none;
         return none;
     }
@@ -19,7 +20,7 @@ const QImage &StyleImages::image(int slot) const
 void StyleImages::setImage(int slot, const QImage &image)
 {
     if (slot < 0 || slot >= SlotCount) {
-        qWarning("StyleImages::setImage: no slot %d", slot);
+        qCWarning(lcVxmStyle, "StyleImages::setImage: no slot %d", slot);
         return;
     }
     m_images[slot] = image;

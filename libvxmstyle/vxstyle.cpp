@@ -1,4 +1,5 @@
 #include "vxstyle.h"
+#include "vxstylelogging_p.h"
 
 #include "styleimages.h"
 #include "vxdesktop.h"
@@ -179,7 +180,7 @@ void VxStyle::initImages()
     if (lock.isLocked() && loadSharedMemoryImage())
         return;
 
-    qDebug("Creating Images...");
+    qCDebug(lcVxmStyle, "Creating Images...");
     initScrollBarPixmaps();
     for (int slot = StyleImages::Button; slot < StyleImages::SlotCount; ++slot)
         m_images->setImage(slot, loadPicture(loadedPictures[slot - StyleImages::Button]));
@@ -317,13 +318,13 @@ bool VxStyle::loadSharedMemoryImage()
     for (int slot = 0; slot < StyleImages::SlotCount; ++slot) {
         QImage image;
         if (!VxSharedImages::GetImageFromSharedMemory(&cursor, end, image)) {
-            qDebug("[client] Image %d does not fit in main ram memory, using private images.",
+            qCDebug(lcVxmStyle, "[client] Image %d does not fit in main ram memory, using private images.",
                    slot);
             return false;
         }
         set->setImage(slot, image);
     }
-    qDebug("Loading Shared Images...");
+    qCDebug(lcVxmStyle, "Loading Shared Images...");
     m_images = std::move(set);
     return true;
 }

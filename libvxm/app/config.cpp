@@ -1,4 +1,5 @@
 #include "config.h"
+#include "vxmlogging_p.h"
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdir.h>
@@ -30,7 +31,7 @@ void showOutOfSpace()
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QMessageBox::critical(nullptr, caption, text);
     else
-        qWarning("Config::write: %s", qPrintable(text.simplified()));
+        qCWarning(lcVxmApp, "Config::write: %s", qPrintable(text.simplified()));
 }
 
 } // namespace

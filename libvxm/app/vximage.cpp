@@ -1,4 +1,5 @@
 #include "vximage.h"
+#include "vxmlogging_p.h"
 
 #include <vxmstyle/imagetransform.h>
 
@@ -45,7 +46,7 @@ static void jpegErrorExit(j_common_ptr info)
 {
     char message[JMSG_LENGTH_MAX];
     (*info->err->format_message)(info, message);
-    qWarning("%s", message);
+    qCWarning(lcVxmApp, "%s", message);
     longjmp(reinterpret_cast<JpegErrorManager *>(info->err)->jump, 1);
 }
 
@@ -53,7 +54,7 @@ static void jpegOutputMessage(j_common_ptr info)
 {
     char message[JMSG_LENGTH_MAX];
     (*info->err->format_message)(info, message);
-    qWarning("%s", message);
+    qCWarning(lcVxmApp, "%s", message);
 }
 
 // libjpeg only warns when the stream ends early or its entropy-coded data is
@@ -95,7 +96,7 @@ bool exceedsAllocationLimit(const char *function, qint64 width, qint64 height, i
     if (limit == 0 || width * height * bytesPerPixel <= limit) {
         return false;
     }
-    qWarning("VxImage::%s: Rejecting a %lldx%lld image: it exceeds the allocation limit of %d "
+    qCWarning(lcVxmApp, "VxImage::%s: Rejecting a %lldx%lld image: it exceeds the allocation limit of %d "
              "megabytes",
              function, width, height, QImageReader::allocationLimit());
     return true;

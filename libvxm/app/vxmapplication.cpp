@@ -1,4 +1,5 @@
 #include "vxmapplication.h"
+#include "vxmlogging_p.h"
 
 #include "config.h"
 
@@ -53,7 +54,7 @@ VxmApplication::VxmApplication(const char *name, int &argc, char **argv)
         for (const QString &language : languages) {
             const QString path = QPEApplication::qpeDir() + "/i18n/"_L1 + language + u'/'
                     + QLatin1String(base) + ".qm"_L1;
-            qDebug("tr for %s: %s", base, path.toLatin1().constData());
+            qCDebug(lcVxmApp, "tr for %s: %s", base, path.toLatin1().constData());
             if ((loaded = translator->load(path)))
                 break;
         }

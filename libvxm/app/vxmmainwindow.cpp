@@ -1,4 +1,5 @@
 #include "vxmmainwindow.h"
+#include "vxmlogging_p.h"
 
 #include <vxm/vxabout.h>
 #include <vxm/vxicon.h>
@@ -141,6 +142,6 @@ void VxmMainWindow::resizeEvent(QResizeEvent *event)
     if (vertical != m_vertical) {
         m_vertical = vertical;
         rotate();
-        qDebug("Rotate, now %s", vertical ? "Vertical" : "Horizontal");
+        qCDebug(lcVxmApp, "Rotate, now %s", vertical ? "Vertical" : "Horizontal");
     }
 }

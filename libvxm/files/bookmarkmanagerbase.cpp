@@ -1,4 +1,5 @@
 #include "bookmarkmanagerbase.h"
+#include "vxmlogging_p.h"
 #include "ui_bookmarkmanagerbase.h"
 
 #include <vxm/vxlistview.h>
@@ -33,25 +34,25 @@ BookmarkManagerBase::~BookmarkManagerBase() = default;
 
 void BookmarkManagerBase::doDown()
 {
-    qWarning("BookmarkManagerBase::doDown(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "BookmarkManagerBase::doDown(): Not implemented yet!");
 }
 
 void BookmarkManagerBase::doGo()
 {
-    qWarning("BookmarkManagerBase::doGo(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "BookmarkManagerBase::doGo(): Not implemented yet!");
 }
 
 void BookmarkManagerBase::doRemove()
 {
-    qWarning("BookmarkManagerBase::doRemove(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "BookmarkManagerBase::doRemove(): Not implemented yet!");
 }
 
 void BookmarkManagerBase::doUp()
 {
-    qWarning("BookmarkManagerBase::doUp(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "BookmarkManagerBase::doUp(): Not implemented yet!");
 }
 
 void BookmarkManagerBase::currentChanged(VxListViewItem *)
 {
-    qWarning("BookmarkManagerBase::currentChanged(QListViewItem *): Not implemented yet!");
+    qCWarning(lcVxmFiles, "BookmarkManagerBase::currentChanged(QListViewItem *): Not implemented yet!");
 }

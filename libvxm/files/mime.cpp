@@ -1,4 +1,5 @@
 #include "mime.h"
+#include "vxmlogging_p.h"
 
 #include <qpe/qpeapplication.h>
 
@@ -83,7 +84,7 @@ static_assert(sizeof(extensionTable) / sizeof(extensionTable[0]) == 34);
 
 Mime::Mime()
 {
-    qDebug("Mime created.");
+    qCDebug(lcVxmFiles, "Mime created.");
 }
 
 Mime::~Mime() = default;

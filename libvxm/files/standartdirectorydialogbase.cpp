@@ -1,4 +1,5 @@
 #include "standartdirectorydialogbase.h"
+#include "vxmlogging_p.h"
 #include "ui_standartdirectorydialogbase.h"
 
 #include <vxm/vxlistview.h>
@@ -51,45 +52,45 @@ StandartDirectoryDialogBase::~StandartDirectoryDialogBase() = default;
 
 void StandartDirectoryDialogBase::currentChanged(VxListViewItem *)
 {
-    qWarning("StandartDirectoryDialogBase::currentChanged(QListViewItem *): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::currentChanged(QListViewItem *): Not implemented yet!");
 }
 
 void StandartDirectoryDialogBase::doDown()
 {
-    qWarning("StandartDirectoryDialogBase::doDown(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::doDown(): Not implemented yet!");
 }
 
 void StandartDirectoryDialogBase::doNew()
 {
-    qWarning("StandartDirectoryDialogBase::doNew(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::doNew(): Not implemented yet!");
 }
 
 void StandartDirectoryDialogBase::doRemove()
 {
-    qWarning("StandartDirectoryDialogBase::doRemove(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::doRemove(): Not implemented yet!");
 }
 
 void StandartDirectoryDialogBase::doUp()
 {
-    qWarning("StandartDirectoryDialogBase::doUp(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::doUp(): Not implemented yet!");
 }
 
 void StandartDirectoryDialogBase::doUpdate()
 {
-    qWarning("StandartDirectoryDialogBase::doUpdate(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::doUpdate(): Not implemented yet!");
 }
 
 void StandartDirectoryDialogBase::findIcon()
 {
-    qWarning("StandartDirectoryDialogBase::findIcon(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::findIcon(): Not implemented yet!");
 }
 
 void StandartDirectoryDialogBase::findPath()
 {
-    qWarning("StandartDirectoryDialogBase::findPath(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::findPath(): Not implemented yet!");
 }
 
 void StandartDirectoryDialogBase::updateButtons()
 {
-    qWarning("StandartDirectoryDialogBase::updateButtons(): Not implemented yet!");
+    qCWarning(lcVxmFiles, "StandartDirectoryDialogBase::updateButtons(): Not implemented yet!");
 }

@@ -1,4 +1,5 @@
 #include "q3rangecontrol.h"
+#include "vxmlogging_p.h"
 
 #include <QtCore/qglobal.h>
 #include <QtWidgets/qstyle.h>
@@ -78,7 +79,7 @@ int Q3RangeControl::maxValue() const
 void Q3RangeControl::setRange(int minValue, int maxValue)
 {
     if (minValue > maxValue) {
-        qWarning("Q3RangeControl::setRange: minValue %d > maxValue %d", minValue, maxValue);
+        qCWarning(lcVxmStdWidgets, "Q3RangeControl::setRange: minValue %d > maxValue %d", minValue, maxValue);
         maxValue = minValue;
     }
     if (minValue == m_minValue && maxValue == m_maxValue)

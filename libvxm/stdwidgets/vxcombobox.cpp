@@ -1,4 +1,5 @@
 #include "vxcombobox.h"
+#include "vxmlogging_p.h"
 
 #include "stdwidgets_p.h"
 #include "vxlistbox.h"
@@ -136,7 +137,7 @@ void VxComboBoxPrivate::currentChanged()
 void VxComboBoxPrivate::warnOutOfRange(const char *method, int index) const
 {
     const QByteArray name = q->objectName().toLatin1();
-    qWarning("QComboBox::%s: (%s) Index %i out of range", method,
+    qCWarning(lcVxmStdWidgets, "QComboBox::%s: (%s) Index %i out of range", method,
              name.isEmpty() ? "<no name>" : name.constData(), index);
 }
 

@@ -1,4 +1,5 @@
 #include "categoryeditbase.h"
+#include "vxmlogging_p.h"
 #include "ui_categoryeditbase.h"
 
 #include <vxm/vxlistview.h>
@@ -37,25 +38,25 @@ CategoryEditBase::~CategoryEditBase() = default;
 
 void CategoryEditBase::slotSetGlobal(bool)
 {
-    qWarning("CategoryEditBase::slotSetGlobal( bool ): Not implemented yet!");
+    qCWarning(lcVxmWidgets, "CategoryEditBase::slotSetGlobal( bool ): Not implemented yet!");
 }
 
 void CategoryEditBase::slotAdd()
 {
-    qWarning("CategoryEditBase::slotAdd(): Not implemented yet!");
+    qCWarning(lcVxmWidgets, "CategoryEditBase::slotAdd(): Not implemented yet!");
 }
 
 void CategoryEditBase::slotRemove()
 {
-    qWarning("CategoryEditBase::slotRemove(): Not implemented yet!");
+    qCWarning(lcVxmWidgets, "CategoryEditBase::slotRemove(): Not implemented yet!");
 }
 
 void CategoryEditBase::slotSetText(VxListViewItem *)
 {
-    qWarning("CategoryEditBase::slotSetText( QListViewItem* ): Not implemented yet!");
+    qCWarning(lcVxmWidgets, "CategoryEditBase::slotSetText( QListViewItem* ): Not implemented yet!");
 }
 
 void CategoryEditBase::slotTextChanged(const QString &)
 {
-    qWarning("CategoryEditBase::slotTextChanged(const QString &): Not implemented yet!");
+    qCWarning(lcVxmWidgets, "CategoryEditBase::slotTextChanged(const QString &): Not implemented yet!");
 }

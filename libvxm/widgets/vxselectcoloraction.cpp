@@ -1,4 +1,5 @@
 #include "vxselectcoloraction.h"
+#include "vxmlogging_p.h"
 #include "vxselectcoloraction_p.h"
 #include "vxpopuptoolbutton_p.h"
 
@@ -300,7 +301,7 @@ bool VxSelectColorAction::addTo(QWidget *widget)
         widget->addAction(this);
         return true;
     }
-    qWarning("VxSelectColorAction::addTo: %s is neither a push button, a tool bar nor a menu",
+    qCWarning(lcVxmWidgets, "VxSelectColorAction::addTo: %s is neither a push button, a tool bar nor a menu",
              widget ? widget->metaObject()->className() : "a null widget");
     return false;
 }

@@ -1,4 +1,5 @@
 #include "vxtabwidget.h"
+#include "vxmlogging_p.h"
 
 #include <QtCore/qmap.h>
 #include <QtGui/qevent.h>
@@ -116,7 +117,7 @@ void VxTabWidgetPrivate::insert(QWidget *page, const QString &label, const QIcon
                                 int afterId, bool followsPage)
 {
     if (!page || pageToId.contains(page)) {
-        qWarning("VxTabWidget::insertPage: %s", page ? "the widget is a page already" : "no page");
+        qCWarning(lcVxmWidgets, "VxTabWidget::insertPage: %s", page ? "the widget is a page already" : "no page");
         return;
     }
     if (followsPage) {

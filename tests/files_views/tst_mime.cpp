@@ -76,7 +76,7 @@ void TestMime::createdOnceForTheProcess()
     QCOMPARE(child.exitCode(), 0);
     const QStringList lines = QString::fromLocal8Bit(child.readAllStandardError())
                                       .split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.count(QStringLiteral("Mime created.")), 1);
+    QCOMPARE(lines.count(QStringLiteral("vxm.files: Mime created.")), 1);
 }
 
 void TestMime::sizeFollowsFontHeight_data()

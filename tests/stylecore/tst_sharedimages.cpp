@@ -58,7 +58,7 @@ QByteArray digestOf(const uchar *pixels, int width, int height, qsizetype bytesP
 // in the middle of whatever the style was doing.
 void printMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtDebugMsg && qstrcmp(context.category, "default") == 0) {
+    if (type == QtDebugMsg && qstrcmp(context.category, "vxm.style") == 0) {
         std::printf("debug %s\n", message.toLocal8Bit().constData());
         std::fflush(stdout);
         static const QString dieAt = qEnvironmentVariable("VXM_TEST_DIE_AT");

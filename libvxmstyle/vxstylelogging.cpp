@@ -1,0 +1,3 @@
+#include "vxstylelogging_p.h"
+
+Q_LOGGING_CATEGORY(lcVxmStyle, "vxm.style")
