@@ -754,6 +754,11 @@ void TestVxFileDialog::newFolder_data()
                 << dirOnly << u"missing/inner"_s << true << false << false << true;
         QTest::addRow("%sread-only parent", mode)
                 << dirOnly << u"fresh"_s << true << true << false << true;
+        // Only ever in the current folder.
+        for (const char *elsewhere : { "../escape", "taken/inner", "/escape", ".", ".." }) {
+            QTest::addRow("%sname %s", mode, elsewhere)
+                    << dirOnly << QString::fromLatin1(elsewhere) << true << false << false << true;
+        }
     }
 }
 
@@ -819,8 +824,15 @@ void TestVxFileDialog::newFolder()
     QCOMPARE(width, vxDesktopSize().width() - 70);
     QVERIFY(named);
     QVERIFY(pictured);
-    QCOMPARE(QFileInfo(parent + u'/' + name).isDir() && !name.isEmpty() && name != "taken"_L1,
-             created);
+    QStringList entries = { u"taken"_s };
+    if (created)
+        entries.append(name);
+    entries.sort();
+    QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                    QDir::Name),
+             entries);
+    QVERIFY(QDir(parent + u"/taken"_s).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_tree.path(u"escape"_s)));
     if (warned)
         QCOMPARE(warning, QStringList({ "New folder", "Folder creation failed!", "Ok" }));
     if (created) {
