@@ -2,6 +2,28 @@
 
 #include <QtCore/qfile.h>
 
+namespace {
+
+// Blanks and tabs around a line and around its "=" are layout, and a
+// carriage return ends a line of a CRLF file. Any other white space
+// (U+00A0, \v, U+2028 ...) is part of the value: written as it stands, it
+// must read back.
+bool isLayout(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r';
+}
+
+QString trimmedLayout(QStringView text)
+{
+    while (!text.isEmpty() && isLayout(text.front()))
+        text = text.sliced(1);
+    while (!text.isEmpty() && isLayout(text.back()))
+        text.chop(1);
+    return text.toString();
+}
+
+} // namespace
+
 bool DesktopEntry::read(const QString &path)
 {
     m_groups.clear();
@@ -18,7 +40,7 @@ void DesktopEntry::parse(const QByteArray &text)
     QHash<QString, QString> *group = nullptr;
     const QList<QByteArray> lines = text.split('\n');
     for (const QByteArray &rawLine : lines) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
+        const QString line = trimmedLayout(QString::fromUtf8(rawLine));
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
@@ -31,9 +53,9 @@ void DesktopEntry::parse(const QByteArray &text)
         const qsizetype equals = line.indexOf(u'=');
         if (!group || equals <= 0)
             continue;
-        const QString key = line.left(equals).trimmed();
+        const QString key = trimmedLayout(QStringView(line).left(equals));
         if (!group->contains(key))
-            group->insert(key, line.mid(equals + 1).trimmed());
+            group->insert(key, trimmedLayout(QStringView(line).sliced(equals + 1)));
     }
 }
 
@@ -153,7 +175,7 @@ QString DesktopEntry::escape(const QString &value)
         case '\t': result += QLatin1String("\\t"); break;
         case '\r': result += QLatin1String("\\r"); break;
         case ' ':
-            // Readers trim the value: a leading blank must be escaped.
+            // Readers trim blanks around the value: one at either end is escaped.
             result += i == 0 ? QStringLiteral("\\s") : QStringLiteral(" ");
             break;
         default: result += c; break;

@@ -36,7 +36,11 @@ public:
 
     /*! \a value with \s \n \t \r \\ resolved, and "\;" too with \a semicolon. */
     static QString unescape(const QString &value, bool semicolon = false);
-    /*! Escapes \a value for one line: backslash, newline, tab, return, leading blank. */
+    /*!
+        Escapes \a value for one line: backslash, newline, tab, return, and a
+        blank at either end. Other white space is kept as it stands, which
+        parse() reads back: it trims only blanks, tabs and returns.
+    */
     static QString escape(const QString &value);
     /*! One "key=value" line with the value escaped. */
     static QByteArray line(const QString &key, const QString &value);

@@ -137,6 +137,26 @@ versuchen Sie es erneut.</translation>
         <source>Directory</source>
         <translation>Ordner</translation>
     </message>
+    <message>
+        <source>Standard Directories</source>
+        <translation>Standardordner</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Not saved: %1
+
+A line break in a title or path, or a blank at either end of a path, does not read back.</source>
+        <translation>Nicht gespeichert: %1
+
+Ein Zeilenumbruch in einem Titel oder Pfad oder ein Leerzeichen am Anfang oder Ende eines Pfades lässt sich nicht wieder lesen.</translation>
+    </message>
+    <message>
+        <source>This folder cannot be a standard directory: a line break in its path, or a blank at either end, does not read back.</source>
+        <translation>Dieser Ordner kann kein Standardordner sein: Ein Zeilenumbruch in seinem Pfad oder ein Leerzeichen an seinem Anfang oder Ende lässt sich nicht wieder lesen.</translation>
+    </message>
 </context>
 <context>
     <name>StandartDirectoryDialogBase</name>
@@ -213,6 +233,14 @@ versuchen Sie es erneut.</translation>
     <message>
         <source>Folder creation failed!</source>
         <translation>Der Ordner konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message>
+        <source>This folder cannot be bookmarked: a line break or &quot;;&quot; in its path would not read back.</source>
+        <translation>Dieser Ordner kann kein Lesezeichen werden: Ein Zeilenumbruch oder „;“ in seinem Pfad ließe sich nicht wieder lesen.</translation>
     </message>
     <message>
         <source>Ok</source>

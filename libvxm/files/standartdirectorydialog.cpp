@@ -13,9 +13,11 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qobject.h>
+#include <QtCore/qstringlist.h>
 #include <QtWidgets/qheaderview.h>
 #include <QtWidgets/qlabel.h>
 #include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qmessagebox.h>
 
 #include <utility>
 
@@ -36,6 +38,29 @@ QString orderKey(int number)
 QPixmap stdPixmap(const QString &name)
 {
     return VxIcon::pixmap(QStringLiteral("std/") + name);
+}
+
+// Each value is one line of the settings file, which has no escapes and
+// trims both ends: a line break would cut the entry (and lose every entry
+// after it), and a path with white space at an end would read back as
+// another folder.
+bool holdsLineBreak(const QString &value)
+{
+    return value.contains(u'\n') || value.contains(u'\r');
+}
+
+bool storablePath(const QString &path)
+{
+    return !holdsLineBreak(path) && path.trimmed().size() == path.size();
+}
+
+void warn(QWidget *parent, const QString &text)
+{
+    QMessageBox warning(QMessageBox::Warning, StandartDirectoryDialog::tr("Standard Directories"),
+                        text, QMessageBox::NoButton, parent);
+    warning.setDefaultButton(
+            warning.addButton(StandartDirectoryDialog::tr("Ok"), QMessageBox::AcceptRole));
+    warning.exec();
 }
 
 } // namespace
@@ -94,17 +119,33 @@ void StandartDirectoryDialog::load()
 
 void StandartDirectoryDialog::save()
 {
-    Config config(settingsFile);
-    config.setGroup(settingsGroup);
-    config.clearGroup();
-    int number = 0;
-    for (VxListViewItem *row = list->firstChild(); row; row = row->nextSibling()) {
-        if (row->text(PathColumn).isEmpty())
-            continue;
-        const QString prefix = QString::number(number++);
-        config.writeEntry(prefix + QLatin1String("_icon"), row->text(IconColumn));
-        config.writeEntry(prefix + QLatin1String("_text"), row->text(TitleColumn));
-        config.writeEntry(prefix + QLatin1String("_path"), row->text(PathColumn));
+    QStringList refused;
+    {
+        Config config(settingsFile);
+        config.setGroup(settingsGroup);
+        config.clearGroup();
+        int number = 0;
+        for (VxListViewItem *row = list->firstChild(); row; row = row->nextSibling()) {
+            if (row->text(PathColumn).isEmpty())
+                continue;
+            if (!storablePath(row->text(PathColumn)) || holdsLineBreak(row->text(TitleColumn))
+                || holdsLineBreak(row->text(IconColumn))) {
+                const QString name = row->text(TitleColumn).isEmpty() ? row->text(PathColumn)
+                                                                      : row->text(TitleColumn);
+                refused.append(name.simplified());
+                continue;
+            }
+            const QString prefix = QString::number(number++);
+            config.writeEntry(prefix + QLatin1String("_icon"), row->text(IconColumn));
+            config.writeEntry(prefix + QLatin1String("_text"), row->text(TitleColumn));
+            config.writeEntry(prefix + QLatin1String("_path"), row->text(PathColumn));
+        }
+    }
+    // Told once the others are written.
+    if (!refused.isEmpty()) {
+        warn(this, tr("Not saved: %1\n\nA line break in a title or path, or a blank at "
+                      "either end of a path, does not read back.")
+                           .arg(refused.join(QLatin1String(", "))));
     }
 }
 
@@ -281,6 +322,11 @@ void StandartDirectoryDialog::findPath()
             VxFileDialog::getExistingDirectory(path->text(), this, nullptr, QString());
     if (folder.isEmpty())
         return;
+    if (!storablePath(folder)) {
+        warn(this, tr("This folder cannot be a standard directory: a line break in its path, "
+                      "or a blank at either end, does not read back."));
+        return;
+    }
     path->setText(folder);
     doUpdate();
 }

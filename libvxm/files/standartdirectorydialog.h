@@ -22,7 +22,9 @@ public:
     /*!
         Replaces the stored list with the rows in their order. Rows without
         a path are left out, since reading stops at the first entry without
-        one; the rest are numbered from 0.
+        one; the rest are numbered from 0. Rows the settings file cannot hold
+        (a line break in a value, a path with white space at an end) are left
+        out too, and a warning names them.
     */
     void save();
 

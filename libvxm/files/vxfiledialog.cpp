@@ -574,9 +574,13 @@ void VxFileDialog::createDir()
     if (dialog.exec() != QDialog::Accepted || dialog.fname->text().isEmpty())
         return;
 
+    // A new folder is made in the current one or not at all: a name that
+    // names another place ("../x", "a/b", "." or "..") is refused.
+    const QString name = dialog.fname->text();
+    const bool plainName = !name.contains(u'/') && name != "."_L1 && name != ".."_L1;
     // In "/" this begins with two slashes, which the file system takes as one.
-    const QString path = m_dirCombo->currentDir() + u'/' + dialog.fname->text();
-    if (!QDir().mkdir(path)) {
+    const QString path = m_dirCombo->currentDir() + u'/' + name;
+    if (!plainName || !QDir().mkdir(path)) {
         QMessageBox warning(QMessageBox::Warning, tr("New folder"), tr("Folder creation failed!"),
                             QMessageBox::NoButton, this);
         warning.setDefaultButton(warning.addButton(tr("Ok"), QMessageBox::AcceptRole));
@@ -635,8 +639,21 @@ void VxFileDialog::bookmarkMenuActivated(int id)
 void VxFileDialog::newBookmark()
 {
     const QString folder = m_dirCombo->currentDir();
-    if (!m_bookmarks.contains(folder))
+    // The shared settings file keeps the bookmarks on one line, each ended by
+    // ';', with no escapes that every reader knows: such a path would split
+    // the line or the list and read back as other folders.
+    const bool storable = !folder.contains(u'\n') && !folder.contains(u'\r')
+            && !folder.contains(u';');
+    if (!storable) {
+        QMessageBox warning(QMessageBox::Warning, tr("Bookmarks"),
+                            tr("This folder cannot be bookmarked: a line break or \";\" "
+                               "in its path would not read back."),
+                            QMessageBox::NoButton, this);
+        warning.setDefaultButton(warning.addButton(tr("Ok"), QMessageBox::AcceptRole));
+        warning.exec();
+    } else if (!m_bookmarks.contains(folder)) {
         m_bookmarks.append(folder);
+    }
     updateActions();
     saveSettings();
 }

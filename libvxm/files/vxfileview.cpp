@@ -8,9 +8,11 @@
 
 #include <qpe/applnk.h>
 #include <qpe/global.h>
+#include <qpe/launcher.h>
 #include <qpe/mimetype.h>
 
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qdir.h>
 #include <QtCore/qfileinfo.h>
 #include <QtGui/qcursor.h>
 #include <QtGui/qfontmetrics.h>
@@ -24,14 +26,6 @@ constexpr QEvent::Type SelectionEvent = QEvent::Type(1001);
 constexpr QEvent::Type PressEvent = QEvent::Type(1002);
 
 constexpr int HoldTime = 500;
-
-// The platform splits a command into words; quoting keeps a file name with
-// blanks or quotes one program name.
-QString quotedProgram(QString name)
-{
-    name.replace(u'"', QLatin1String("\"\"\""));
-    return u'"' + name + u'"';
-}
 
 } // namespace
 
@@ -279,7 +273,13 @@ void VxFileView::runDocument()
 
 void VxFileView::run()
 {
-    Global::execute(quotedProgram(QFileInfo(currentPath()).fileName()), QString());
+    // The chosen file itself, by its full path and without a shell: its bare
+    // name would be looked up in bin and along PATH and could start another
+    // program, or none.
+    const QFileInfo program(currentPath());
+    if (program.isFile() && program.isExecutable())
+        Launcher::instance()->startDetached(program.absoluteFilePath(), QStringList(),
+                                            QDir::homePath());
 }
 
 void VxFileView::viewAsText()

@@ -216,7 +216,35 @@ VxDateTimeEdit::~VxDateTimeEdit() = default;
 
 QDateTime VxDateTimeEdit::dateTime() const
 {
-    return QDateTime(date(), d->time);
+    return localDateTime(date(), d->time);
+}
+
+QTime VxDateTimeEdit::shownTime() const
+{
+    return d->time;
+}
+
+QDateTime VxDateTimeEdit::localDateTime(const QDate &date, const QTime &time)
+{
+    QDateTime value(date, time);
+    if (value.isValid() || !date.isValid())
+        return value;
+    // A wall time in a gap does not exist. Read with the offset in force just
+    // before the gap, it lands as far past the gap's end, as later Qt
+    // versions resolve it. Gaps are an hour or so; step back until before it.
+    const qint64 wall = QDateTime(date, value.time(), Qt::UTC).toMSecsSinceEpoch();
+    constexpr qint64 Hour = 3600 * 1000;
+    for (qint64 back = Hour; back <= 48 * Hour; back += Hour) {
+        const QDateTime probe = QDateTime::fromMSecsSinceEpoch(wall - back, Qt::UTC);
+        const QDateTime before(probe.date(), probe.time());
+        if (!before.isValid())
+            continue;
+        const QDateTime resolved =
+                QDateTime::fromMSecsSinceEpoch(wall - before.offsetFromUtc() * qint64(1000));
+        if (resolved.isValid())
+            return resolved;
+    }
+    return value;
 }
 
 QDate VxDateTimeEdit::date() const

@@ -36,7 +36,12 @@ public:
     explicit VxDateTimeEdit(Type type, QWidget *parent = nullptr, const char *name = nullptr);
     ~VxDateTimeEdit() override;
 
-    /*! The value; in all-day duration mode one day before the day the fields count. */
+    /*!
+        The value; in all-day duration mode one day before the day the fields
+        count. A shown local time that a daylight-saving change skips (02:30
+        on the day clocks go from 02:00 to 03:00) gives the time as far past
+        the gap (03:30), never an invalid value.
+    */
     QDateTime dateTime() const;
     QDate date() const;
     /*! The shown text: every field followed by its separator, or "None" without a valid value. */
@@ -88,6 +93,12 @@ protected:
 
 private:
     friend class VxDateTimeEditPrivate;
+    friend class VxDateTimeEditor;
+
+    // The time of day as shown, also one that does not exist on the shown day.
+    QTime shownTime() const;
+    // The local date and time; one in a daylight-saving gap is moved past it.
+    static QDateTime localDateTime(const QDate &date, const QTime &time);
 
     void updateParts();
     void updateDisplay();

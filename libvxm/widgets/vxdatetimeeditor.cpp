@@ -43,7 +43,7 @@ VxDateTimeEditor::~VxDateTimeEditor() = default;
 
 QDateTime VxDateTimeEditor::dateTime() const
 {
-    return QDateTime(date(), time());
+    return VxDateTimeEdit::localDateTime(date(), time());
 }
 
 QDate VxDateTimeEditor::date() const
@@ -53,7 +53,8 @@ QDate VxDateTimeEditor::date() const
 
 QTime VxDateTimeEditor::time() const
 {
-    return m_timeEdit->dateTime().time();
+    // As shown: dateTime() would move a time a daylight-saving gap skips.
+    return m_timeEdit->shownTime();
 }
 
 VxDateTimeEdit *VxDateTimeEditor::dateEdit() const
@@ -131,7 +132,7 @@ void VxDateTimeEditor::setTime(const QTime &time)
 
 void VxDateTimeEditor::setDate(const QDate &date)
 {
-    m_dateEdit->setDateTime(QDateTime(date, m_timeEdit->dateTime().time()));
+    m_dateEdit->setDateTime(QDateTime(date, m_timeEdit->shownTime()));
     m_dateButton->setDate(date);
 }
 
@@ -159,7 +160,7 @@ void VxDateTimeEditor::setOnlyTime(bool on)
 {
     if (on) {
         // The date a time-only editor carries.
-        const QDateTime timeOnly(QDate(1974, 7, 3), m_dateEdit->dateTime().time());
+        const QDateTime timeOnly(QDate(1974, 7, 3), m_dateEdit->shownTime());
         m_dateEdit->setDateTime(timeOnly);
         m_timeEdit->setDateTime(timeOnly);
     } else {

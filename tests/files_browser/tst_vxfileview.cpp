@@ -6,6 +6,7 @@
 
 #include <vxmtest.h>
 
+#include <QtCore/qscopeguard.h>
 #include <QtCore/qurl.h>
 #include <QtTest/qsignalspy.h>
 #include <QtGui/qimage.h>
@@ -152,6 +153,7 @@ private Q_SLOTS:
     void fileMenuEntries();
     void fileMenuActions_data();
     void fileMenuActions();
+    void runStartsChosenFile();
 
 private:
     QString path(const QString &name) const { return m_tree.path() + u'/' + name; }
@@ -606,7 +608,9 @@ void TestVxFileView::fileMenuActions_data()
     const QString programs = XdgFixture::programs() + u'/';
     QTest::newRow("view as text") << "alpha.txt" << "View as text" << programs + "textedit"
                                   << QStringList{ "-f", path(QStringLiteral("alpha.txt")) };
-    QTest::newRow("run by name") << "gamma run" << "Run" << programs + "gamma run" << QStringList();
+    // Not the program of the same name that PATH finds first.
+    QTest::newRow("run by full path")
+            << "gamma run" << "Run" << path(QStringLiteral("gamma run")) << QStringList();
     QTest::newRow("open with application")
             << "beta.png" << "Open in Pictures" << programs + "viewer"
             << QStringList{ "--show", path(QStringLiteral("beta.png")) };
@@ -642,6 +646,33 @@ void TestVxFileView::fileMenuActions()
     QCOMPARE(launcher.starts.size(), 1);
     QCOMPARE(launcher.starts.at(0).program, program);
     QCOMPARE(launcher.starts.at(0).arguments, arguments);
+}
+
+// Started for real: the file in its own folder runs, not the one of the same
+// name along PATH, and not a file that only shares its name.
+void TestVxFileView::runStartsChosenFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString tool = folder.path() + QLatin1String("/tool");
+    const QString chosenMarker = folder.path() + QLatin1String("/chosen ran");
+    const QString otherMarker = folder.path() + QLatin1String("/other ran");
+    const auto script = [](const QString &marker) {
+        return "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n";
+    };
+    QVERIFY(XdgFixture::writeProgram(tool));
+    QVERIFY(XdgFixture::writeFile(tool, script(chosenMarker)));
+    const QString onPath = XdgFixture::programs() + QLatin1String("/tool");
+    const auto removeOnPath = qScopeGuard([&] { QFile::remove(onPath); });
+    QVERIFY(XdgFixture::writeProgram(onPath));
+    QVERIFY(XdgFixture::writeFile(onPath, script(otherMarker)));
+
+    VxFileView view(false);
+    view.setDir(folder.path());
+    makeCurrent(view, QStringLiteral("tool"));
+    QVERIFY(runFileMenu(view, QStringLiteral("Run")).entries.contains(QStringLiteral("Run")));
+    QTRY_VERIFY(QFileInfo::exists(chosenMarker));
+    QVERIFY(!QFileInfo::exists(otherMarker));
 }
 
 VXM_TEST_MAIN_WITH(TestVxFileView,

@@ -384,6 +384,8 @@ private Q_SLOTS:
     void bookmarkPick_data();
     void bookmarkPick();
     void addBookmark();
+    void addBookmarkKeepsFile_data();
+    void addBookmarkKeepsFile();
     void organizeBookmarks_data();
     void organizeBookmarks();
 
@@ -754,6 +756,11 @@ void TestVxFileDialog::newFolder_data()
                 << dirOnly << u"missing/inner"_s << true << false << false << true;
         QTest::addRow("%sread-only parent", mode)
                 << dirOnly << u"fresh"_s << true << true << false << true;
+        // Only ever in the current folder.
+        for (const char *elsewhere : { "../escape", "taken/inner", "/escape", ".", ".." }) {
+            QTest::addRow("%sname %s", mode, elsewhere)
+                    << dirOnly << QString::fromLatin1(elsewhere) << true << false << false << true;
+        }
     }
 }
 
@@ -819,8 +826,15 @@ void TestVxFileDialog::newFolder()
     QCOMPARE(width, vxDesktopSize().width() - 70);
     QVERIFY(named);
     QVERIFY(pictured);
-    QCOMPARE(QFileInfo(parent + u'/' + name).isDir() && !name.isEmpty() && name != "taken"_L1,
-             created);
+    QStringList entries = { u"taken"_s };
+    if (created)
+        entries.append(name);
+    entries.sort();
+    QCOMPARE(QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                    QDir::Name),
+             entries);
+    QVERIFY(QDir(parent + u"/taken"_s).isEmpty());
+    QVERIFY(!QFileInfo::exists(m_tree.path(u"escape"_s)));
     if (warned)
         QCOMPARE(warning, QStringList({ "New folder", "Folder creation failed!", "Ok" }));
     if (created) {
@@ -994,6 +1008,62 @@ void TestVxFileDialog::addBookmark()
     other.showBokmarkMenu();
     QCOMPARE(menuEntries(menuWithId(&other, 12)).mid(0, 2),
              QStringList({ m_tree.path(u"A"_s) + u"#0"_s, m_tree.path(u"B"_s) + u"#1"_s }));
+}
+
+void TestVxFileDialog::addBookmarkKeepsFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("line break") << u"two\nlines"_s << false;
+    QTest::newRow("carriage return") << u"two\rlines"_s << false;
+    QTest::newRow("semicolon") << u"a;b"_s << false;
+    QTest::newRow("blanks") << u" two words "_s << true;
+    QTest::newRow("equals sign and brackets") << u"[a] = b"_s << true;
+}
+
+// A folder whose path the bookmark line cannot hold is refused with a
+// warning; the shared file keeps its lines and its other bookmarks.
+void TestVxFileDialog::addBookmarkKeepsFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stored);
+
+    QVERIFY(m_tree.mkdir(name));
+    const QString folder = m_tree.path(name);
+    writeSettings(u"vxmFileDialog"_s, u"[Options]\nbookmarks = /kept;\n"_s);
+    {
+        Dialog dialog(folder);
+        ModalDriver driver(&dialog);
+        QStringList warning;
+        driver.add([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box) {
+                modal->close();
+                return;
+            }
+            warning << box->windowTitle();
+            const auto buttons = box->buttons();
+            for (QAbstractButton *button : buttons)
+                warning << button->text();
+            buttons.value(0)->click();
+        });
+        QCOMPARE(dialog.selectedDir(), folder);
+        dialog.action("addbookmark")->trigger();
+        QCOMPARE(warning, stored ? QStringList() : QStringList({ "Bookmarks", "Ok" }));
+        QCOMPARE(bookmarkButton(&dialog)->isEnabled(), true);
+    }
+
+    QFile file(settingsFile(u"vxmFileDialog"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             u"[Options]\nbookmarks = /kept;"_s + (stored ? folder + u';' : QString()) + u'\n');
+    Dialog other(m_tree.path(QString()));
+    other.showBokmarkMenu();
+    QStringList expected = { u"/kept#0"_s };
+    if (stored)
+        expected << folder + u"#1"_s;
+    QCOMPARE(menuEntries(menuWithId(&other, 12)).mid(0, expected.size()), expected);
 }
 
 void TestVxFileDialog::organizeBookmarks_data()

@@ -25,6 +25,7 @@
 #include <QtWidgets/qheaderview.h>
 #include <QtWidgets/qlabel.h>
 #include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qmessagebox.h>
 
 #include <functional>
 #include <memory>
@@ -121,6 +122,28 @@ void onModal(const std::function<void(QDialog *)> &action)
     });
 }
 
+// Answers every message box while it lives, keeping "caption|text" of each.
+class MessageBoxes
+{
+public:
+    MessageBoxes()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            shown.append(box->windowTitle() + u'|' + box->text());
+            box->buttons().value(0)->click();
+        });
+        m_poll.start(10);
+    }
+
+    QStringList shown;
+
+private:
+    QTimer m_poll;
+};
+
 const QString threeEntries = u"[StandartFolders]\n"
                              "0_icon = documents\n0_path = /home/user/Documents\n0_text = Docs\n"
                              "1_icon = music\n1_path = /mnt/card/Music\n1_text = Music\n"
@@ -151,12 +174,15 @@ private Q_SLOTS:
     void operations();
     void newRowStartsSelected();
     void closingWritesNothing();
+    void saveLeavesOutUnstorableRows_data();
+    void saveLeavesOutUnstorableRows();
 
     void iconPicker_data();
     void iconPicker();
     void iconTile();
     void pathPicker_data();
     void pathPicker();
+    void pathPickerRefusesUnstorableFolder();
 };
 
 void TestStdFolders::initTestCase()
@@ -739,6 +765,62 @@ void TestStdFolders::closingWritesNothing()
     QCOMPARE(readSettings(), threeEntries);
 }
 
+void TestStdFolders::saveLeavesOutUnstorableRows_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("line break in the path") << u"Music"_s << u"/mnt/card/Mu\nsic"_s << false;
+    QTest::newRow("return in the path") << u"Music"_s << u"/mnt/card/Mu\rsic"_s << false;
+    QTest::newRow("line break in the title") << u"Mu\nsic"_s << u"/mnt/card/Music"_s << false;
+    QTest::newRow("blank at the path's end") << u"Music"_s << u"/mnt/card/Music "_s << false;
+    QTest::newRow("blank at the path's start") << u"Music"_s << u" /mnt/card/Music"_s << false;
+    QTest::newRow("blanks and semicolons inside")
+            << u"Mu; sic"_s << u"/mnt/card/Mu; sic"_s << true;
+}
+
+// A row the settings file cannot hold is left out with a warning; the rows
+// after it are kept and numbered on without a gap.
+void TestStdFolders::saveLeavesOutUnstorableRows()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, path);
+    QFETCH(bool, stored);
+
+    writeSettings(threeEntries);
+    Editor dialog;
+    dialog.list->setCurrentItem(row(dialog.list, 1));
+    dialog.title->setText(title);
+    dialog.path->setText(path);
+    QCOMPARE(row(dialog.list, 1)->text(0), title);
+    QCOMPARE(row(dialog.list, 1)->text(1), path);
+    MessageBoxes boxes;
+    dialog.save();
+
+    const QString first = u"[StandartFolders]\n"
+                          "0_icon = documents\n0_path = /home/user/Documents\n0_text = Docs\n"_s;
+    if (stored) {
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(readSettings(), first + u"1_icon = music\n1_path = "_s + path
+                                         + u"\n1_text = "_s + title
+                                         + u"\n2_icon = pictures\n2_path = /mnt/card/Pictures\n"
+                                           "2_text = Pictures\n"_s);
+    } else {
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(boxes.shown.at(0).startsWith(u"Standard Directories|Not saved: "_s
+                                              + (title.simplified())),
+                 qPrintable(boxes.shown.at(0)));
+        QCOMPARE(readSettings(), first + u"1_icon = pictures\n1_path = /mnt/card/Pictures\n"
+                                         "1_text = Pictures\n"_s);
+    }
+    // The rows stay in the editor, to be put right.
+    QCOMPARE(rows(dialog.list).size(), 3);
+
+    const StandartDirectoryDialog again;
+    QCOMPARE(rows(again.list).size(), stored ? 3 : 2);
+}
+
 void TestStdFolders::iconPicker_data()
 {
     QTest::addColumn<QString>("action");
@@ -901,6 +983,32 @@ void TestStdFolders::pathPicker()
     QVERIFY(!expected.isEmpty());
     QCOMPARE(dialog.path->text(), expected);
     QCOMPARE(row(dialog.list, 0)->text(1), expected);
+}
+
+// A folder the settings file cannot hold is not taken from the picker.
+void TestStdFolders::pathPickerRefusesUnstorableFolder()
+{
+    QTemporaryDir start;
+    const QString unstorable = start.path() + u"/two\nlines"_s;
+    QVERIFY(QDir().mkdir(unstorable));
+    writeSettings(u"[StandartFolders]\n0_icon = home\n0_path = "_s + start.path()
+                  + u"\n0_text = T\n"_s);
+    Editor dialog;
+    MessageBoxes boxes;
+    QString chosen;
+    onModal([&](QDialog *modal) {
+        auto *files = qobject_cast<VxFileDialog *>(modal);
+        QVERIFY(files);
+        QVERIFY(QMetaObject::invokeMethod(files, "changedFolder", Q_ARG(QString, unstorable)));
+        chosen = files->selectedDir();
+        files->accept();
+    });
+    dialog.find->click();
+    QCOMPARE(chosen, unstorable);
+    QCOMPARE(boxes.shown.size(), 1);
+    QVERIFY(boxes.shown.at(0).startsWith(u"Standard Directories|"_s));
+    QCOMPARE(dialog.path->text(), start.path());
+    QCOMPARE(row(dialog.list, 0)->text(1), start.path());
 }
 
 VXM_TEST_MAIN(TestStdFolders)

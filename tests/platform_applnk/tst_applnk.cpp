@@ -56,6 +56,8 @@ private Q_SLOTS:
 
     void writeLink_data();
     void writeLink();
+    void writeLinkKeepsName_data();
+    void writeLinkKeepsName();
     void writeLinkOnCollision();
     void writeLinkMakesPrivateFolder();
     void writeLinkFailure();
@@ -354,6 +356,38 @@ void TestAppLnk::writeLink()
     QCOMPARE(back.name(), name.isEmpty() ? fileName : name);
     QCOMPARE(back.file(), file);
     QCOMPARE(back.type(), QStringLiteral("text/plain"));
+}
+
+void TestAppLnk::writeLinkKeepsName_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("blanks at both ends") << "  two  ";
+    QTest::newRow("tabs at both ends") << "\tname\t";
+    QTest::newRow("vertical tabs at both ends") << "\vname\v";
+    QTest::newRow("form feeds at both ends") << "\fname\f";
+    QTest::newRow("no-break spaces at both ends") << "\u00A0name\u00A0";
+    QTest::newRow("line separators at both ends") << "\u2028name\u2029";
+    QTest::newRow("ideographic spaces at both ends") << "\u3000name\u0085";
+    QTest::newRow("mixed white space") << " \t\u00A0 name \v\u2028 ";
+    QTest::newRow("backslashes") << "\\a\\b\\";
+    QTest::newRow("escape lookalikes") << "\\s\\n\\t\\;";
+    QTest::newRow("newlines and returns") << "\nfirst\r\nsecond\n";
+    QTest::newRow("semicolons") << ";a;b;";
+    QTest::newRow("equals signs and hashes") << "=#a=b#";
+}
+
+// Whatever the name, the link reads back with exactly that name.
+void TestAppLnk::writeLinkKeepsName()
+{
+    QFETCH(QString, name);
+
+    QDir(qEnvironmentVariable("HOME") + QLatin1String("/Documents")).removeRecursively();
+    DocLnk link;
+    link.setName(name);
+    link.setFile(document(QStringLiteral("named.txt")));
+    QVERIFY(link.writeLink());
+    QCOMPARE(DocLnk(link.linkFile()).name(), name);
 }
 
 void TestAppLnk::writeLinkOnCollision()
