@@ -1,4 +1,5 @@
 #include "styleimages.h"
+
 #include "vxstylelogging_p.h"
 
 #include <QtCore/qdebug.h>

@@ -1,9 +1,9 @@
 #include "vxstyle.h"
-#include "vxstylelogging_p.h"
 
 #include "styleimages.h"
 #include "vxdesktop.h"
 #include "vxstyle_p.h"
+#include "vxstylelogging_p.h"
 
 #include <qpe/config.h>
 #include <qpe/qpeapplication.h>

@@ -4,6 +4,7 @@
 #include <vxmstyle/vxmstyle_export.h>
 
 #include <QtCore/qlist.h>
+#include <QtCore/qset.h>
 #include <QtGui/qcolor.h>
 #include <QtGui/qimage.h>
 #include <QtGui/qpixmap.h>
@@ -198,7 +199,7 @@ protected Q_SLOTS:
 
 protected:
     //! Frames and line edits drawn with the flat one-pixel frame; compared as pointers only.
-    QList<const QObject *> flatWidgets;
+    QSet<const QObject *> flatWidgets;
 
 private:
     void addFlatWidget(QWidget *widget);

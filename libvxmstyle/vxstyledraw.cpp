@@ -77,7 +77,7 @@ void VxStyle::polish(QWidget *widget)
 
 void VxStyle::unpolish(QWidget *widget)
 {
-    if (flatWidgets.removeAll(widget) > 0)
+    if (flatWidgets.remove(widget))
         disconnect(widget, &QObject::destroyed, this, &VxStyle::lineEditDestroyed);
     if (isExactly(widget, QProgressBar::staticMetaObject)) {
         widget->setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -92,15 +92,14 @@ void VxStyle::unpolish(QWidget *widget)
 void VxStyle::addFlatWidget(QWidget *widget)
 {
     // A widget polished again (a new palette, a style sheet) is listed once.
-    if (!flatWidgets.contains(widget))
-        flatWidgets.append(widget);
+    flatWidgets.insert(widget);
     connect(widget, &QObject::destroyed, this, &VxStyle::lineEditDestroyed, Qt::UniqueConnection);
 }
 
 void VxStyle::lineEditDestroyed()
 {
     // Only the identity is compared: the sender is no longer a widget here.
-    flatWidgets.removeAll(sender());
+    flatWidgets.remove(sender());
 }
 
 void VxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

@@ -5,4 +5,8 @@
 
 #include <QtCore/qloggingcategory.h>
 
-Q_DECLARE_LOGGING_CATEGORY(lcVxmStyle)
+inline const QLoggingCategory &lcVxmStyle()
+{
+    static const QLoggingCategory category("vxm.style");
+    return category;
+}

@@ -1,5 +1,6 @@
 #include "config.h"
-#include "vxmlogging_p.h"
+
+#include "applogging_p.h"
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdir.h>

@@ -1,4 +1,5 @@
 #include "vxicon.h"
+#include "vxicon_p.h"
 
 #include <qpe/qpeapplication.h>
 #include <vxmstyle/vxdesktop.h>
@@ -18,9 +19,8 @@ struct PictureSet
 
     static PictureSet decide()
     {
-        const int width = vxDesktopSize().width();
         PictureSet set;
-        set.highDensity = width == 640 || width == 480;
+        set.highDensity = vxIs640x480Mode();
         set.pattern = QPEApplication::qpeDir()
                 + (set.highDensity ? "/pics144/%1.png"_L1 : "/pics/%1.png"_L1);
         return set;
@@ -44,9 +44,7 @@ Picture lookUp(const PictureSet &set, const QString &name, bool small)
 
 QString sizedName(const QString &name, const QFontMetrics &metrics)
 {
-    const int height = metrics.height();
-    const int size = height <= 16 ? 16 : height <= 24 ? 24 : 32;
-    return u"%1/%2"_s.arg(size).arg(name);
+    return u"%1/%2"_s.arg(VxIconSize::forFont(metrics)).arg(name);
 }
 
 constexpr int lighterGrey(int red, int green, int blue)

@@ -1,5 +1,6 @@
 #include "vximage.h"
-#include "vxmlogging_p.h"
+
+#include "applogging_p.h"
 
 #include <vxmstyle/imagetransform.h>
 

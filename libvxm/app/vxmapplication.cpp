@@ -1,6 +1,6 @@
 #include "vxmapplication.h"
-#include "vxmlogging_p.h"
 
+#include "applogging_p.h"
 #include "config.h"
 
 #include <qpe/qcopchannel.h>
@@ -116,14 +116,12 @@ int VxmApplication::longOrder()
 
 bool VxmApplication::is240x320Mode() const
 {
-    const int width = vxDesktopSize().width();
-    return width == 240 || width == 320;
+    return vxIs240x320Mode();
 }
 
 bool VxmApplication::is640x480Mode() const
 {
-    const int width = vxDesktopSize().width();
-    return width == 640 || width == 480;
+    return vxIs640x480Mode();
 }
 
 bool VxmApplication::orientation() const

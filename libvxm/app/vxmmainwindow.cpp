@@ -1,5 +1,6 @@
 #include "vxmmainwindow.h"
-#include "vxmlogging_p.h"
+
+#include "applogging_p.h"
 
 #include <vxm/vxabout.h>
 #include <vxm/vxicon.h>

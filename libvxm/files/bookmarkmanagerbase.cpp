@@ -1,5 +1,6 @@
 #include "bookmarkmanagerbase.h"
-#include "vxmlogging_p.h"
+
+#include "fileslogging_p.h"
 #include "ui_bookmarkmanagerbase.h"
 
 #include <vxm/vxlistview.h>

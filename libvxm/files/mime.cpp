@@ -1,5 +1,7 @@
 #include "mime.h"
-#include "vxmlogging_p.h"
+
+#include "fileslogging_p.h"
+#include "vxicon_p.h"
 
 #include <qpe/qpeapplication.h>
 
@@ -62,10 +64,6 @@ const char *const infoNames[] = {
     "license", "gpl", "lgpl", "credits", "changelog",
 };
 
-constexpr int SmallSize = 16;
-constexpr int MediumSize = 24;
-constexpr int LargeSize = 32;
-
 // The part after the last dot of the name, as QFileInfo::suffix() gives it,
 // without building a QFileInfo for every entry of a folder.
 QString suffixOf(const QString &fileName)
@@ -101,10 +99,7 @@ int Mime::iconSize() const
 
 void Mime::init(const QFontMetrics &fm)
 {
-    const int height = fm.height();
-    const int size = height <= SmallSize ? SmallSize
-            : height <= MediumSize      ? MediumSize
-                                        : LargeSize;
+    const int size = VxIconSize::forFont(fm);
     if (size == m_iconSize)
         return;
     if (m_pattern.isNull())

@@ -281,10 +281,8 @@ void StandartDirectoryDialog::findIcon()
 {
     IconSelector selector(this, nullptr, true);
 
-    const int width = vxDesktopSize().width();
     const QString folder = QPEApplication::qpeDir()
-            + (width == 640 || width == 480 ? QLatin1String("/pics144/vxm/")
-                                            : QLatin1String("/pics/vxm/"))
+            + (vxIs640x480Mode() ? QLatin1String("/pics144/vxm/") : QLatin1String("/pics/vxm/"))
             + QLatin1String("std/");
     const QDir dir(folder, QString(), QDir::Name | QDir::IgnoreCase, QDir::AllEntries);
     VxmIconListItem *chosen = nullptr;

@@ -1,5 +1,6 @@
 #include "standartdirectorydialogbase.h"
-#include "vxmlogging_p.h"
+
+#include "fileslogging_p.h"
 #include "ui_standartdirectorydialogbase.h"
 
 #include <vxm/vxlistview.h>

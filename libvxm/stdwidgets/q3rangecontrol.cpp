@@ -1,5 +1,6 @@
 #include "q3rangecontrol.h"
-#include "vxmlogging_p.h"
+
+#include "stdwidgetslogging_p.h"
 
 #include <QtCore/qglobal.h>
 #include <QtWidgets/qstyle.h>

@@ -1,10 +1,9 @@
 #include "vxcombobox.h"
-#include "vxmlogging_p.h"
 
 #include "stdwidgets_p.h"
+#include "stdwidgetslogging_p.h"
 #include "vxlistbox.h"
 
-#include <vxm/vxmapplication.h>
 #include <vxmstyle/vxdesktop.h>
 
 #include <QtCore/qpointer.h>
@@ -15,21 +14,14 @@
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
 
+#include <limits>
+
 namespace {
 
 constexpr int DefaultSizeLimit = 7;
-constexpr int DefaultMaxCount = 2147483647;
+constexpr int DefaultMaxCount = std::numeric_limits<int>::max();
 // The popup list starts at this size until it is first opened.
 constexpr QSize InitialListSize(100, 10);
-
-bool is240x320Mode()
-{
-    if (vxmApp)
-        return vxmApp->is240x320Mode();
-    // Without the application object, the same test it would make.
-    const int width = vxDesktopSize().width();
-    return width == 240 || width == 320;
-}
 
 } // namespace
 
@@ -50,6 +42,14 @@ public:
     bool checkInsertIndex(const char *method, int *index) const;
     void removeExcess();
     void completeNow();
+
+    // The event filter's cases: the open list's and the line edit's events.
+    bool inList(QWidget *receiver, const QMouseEvent *event) const;
+    bool listMousePress(QWidget *receiver, QMouseEvent *event);
+    bool listMouseRelease(QWidget *receiver, QMouseEvent *event);
+    bool listKeyPress(QKeyEvent *key);
+    void listHidden();
+    bool lineEditKeyPress(QKeyEvent *key);
 
     VxComboBox *const q;
     int current = 0;
@@ -516,7 +516,7 @@ QSize VxComboBox::sizeHint() const
         return d->sizeHint;
     ensurePolished();
     const QFontMetrics fm = fontMetrics();
-    const bool small = is240x320Mode();
+    const bool small = vxIs240x320Mode();
     int maxW = count() ? 0 : 7 * fm.horizontalAdvance(QLatin1Char('x'));
     int maxH;
     if (small)
@@ -584,55 +584,21 @@ bool VxComboBox::eventFilter(QObject *watched, QEvent *event)
         return true;
     VxListBox *list = d->list;
     if (d->open && (watched == list || watched == list->viewport())) {
-        QWidget *receiver = static_cast<QWidget *>(watched);
-        const QRect listRect(0, 0, list->width(), list->height());
+        auto *receiver = static_cast<QWidget *>(watched);
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-            if (!listRect.contains(receiver->mapTo(list, pos))) {
-                d->popDownListBox();
+        case QEvent::MouseButtonPress:
+            if (d->listMousePress(receiver, static_cast<QMouseEvent *>(event)))
                 return true;
-            }
             break;
-        }
-        case QEvent::MouseButtonRelease: {
-            const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-            if (listRect.contains(receiver->mapTo(list, pos))) {
-                internalActivate(list->currentItem());
+        case QEvent::MouseButtonRelease:
+            if (d->listMouseRelease(receiver, static_cast<QMouseEvent *>(event)))
                 return true;
-            }
-            d->setArrowPressed(false);
             break;
-        }
-        case QEvent::KeyPress: {
-            auto *key = static_cast<QKeyEvent *>(event);
-            const bool alt = key->modifiers() & Qt::AltModifier;
-            switch (key->key()) {
-            case Qt::Key_Escape:
-            case Qt::Key_F4:
-                d->popDownListBox();
-                return true;
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                if (alt) {
-                    d->popDownListBox();
-                    return true;
-                }
-                break;
-            default:
-                break;
-            }
-            // Return and Enter reach the list, which emits selected().
-            return false;
-        }
+        case QEvent::KeyPress:
+            return d->listKeyPress(static_cast<QKeyEvent *>(event));
         case QEvent::Hide:
-            // Closed from outside, for instance by another window.
-            if (watched == list) {
-                d->open = false;
-                list->removeEventFilter(this);
-                list->viewport()->removeEventFilter(this);
-                d->setArrowPressed(false);
-            }
+            if (watched == list)
+                d->listHidden();
             break;
         default:
             break;
@@ -641,25 +607,8 @@ bool VxComboBox::eventFilter(QObject *watched, QEvent *event)
     }
     if (d->lineEdit && watched == d->lineEdit) {
         switch (event->type()) {
-        case QEvent::KeyPress: {
-            auto *key = static_cast<QKeyEvent *>(event);
-            key->setAccepted(true);
-            keyPressEvent(key);
-            if (key->isAccepted()) {
-                d->completionArmed = false;
-                return true;
-            }
-            key->setAccepted(true);
-            if (key->key() == Qt::Key_End)
-                return false;
-            d->completionArmed = true;
-            d->completeAt = d->lineEdit->cursorPosition();
-            // Let the line edit take the key now, so that the completion
-            // follows the text it made and every signal sees the final text.
-            static_cast<QObject *>(d->lineEdit)->event(key);
-            d->completeNow();
-            return true;
-        }
+        case QEvent::KeyPress:
+            return d->lineEditKeyPress(static_cast<QKeyEvent *>(event));
         case QEvent::KeyRelease:
             d->completionArmed = false;
             return false;
@@ -673,6 +622,83 @@ bool VxComboBox::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool VxComboBoxPrivate::inList(QWidget *receiver, const QMouseEvent *event) const
+{
+    const QPoint pos = receiver->mapTo(list, event->position().toPoint());
+    return QRect(0, 0, list->width(), list->height()).contains(pos);
+}
+
+// A press outside the open list closes it and goes no further.
+bool VxComboBoxPrivate::listMousePress(QWidget *receiver, QMouseEvent *event)
+{
+    if (inList(receiver, event))
+        return false;
+    popDownListBox();
+    return true;
+}
+
+// A release inside the list chooses its current item.
+bool VxComboBoxPrivate::listMouseRelease(QWidget *receiver, QMouseEvent *event)
+{
+    if (inList(receiver, event)) {
+        q->internalActivate(list->currentItem());
+        return true;
+    }
+    setArrowPressed(false);
+    return false;
+}
+
+bool VxComboBoxPrivate::listKeyPress(QKeyEvent *key)
+{
+    const bool alt = key->modifiers() & Qt::AltModifier;
+    switch (key->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_F4:
+        popDownListBox();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (alt) {
+            popDownListBox();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    // Return and Enter reach the list, which emits selected().
+    return false;
+}
+
+// Closed from outside, for instance by another window.
+void VxComboBoxPrivate::listHidden()
+{
+    open = false;
+    list->removeEventFilter(q);
+    list->viewport()->removeEventFilter(q);
+    setArrowPressed(false);
+}
+
+bool VxComboBoxPrivate::lineEditKeyPress(QKeyEvent *key)
+{
+    key->setAccepted(true);
+    q->keyPressEvent(key);
+    if (key->isAccepted()) {
+        completionArmed = false;
+        return true;
+    }
+    key->setAccepted(true);
+    if (key->key() == Qt::Key_End)
+        return false;
+    completionArmed = true;
+    completeAt = lineEdit->cursorPosition();
+    // Let the line edit take the key now, so that the completion follows the
+    // text it made and every signal sees the final text.
+    static_cast<QObject *>(lineEdit)->event(key);
+    completeNow();
+    return true;
 }
 
 void VxComboBox::internalActivate(int index)

@@ -1,5 +1,6 @@
 #include "categoryeditbase.h"
-#include "vxmlogging_p.h"
+
+#include "widgetslogging_p.h"
 #include "ui_categoryeditbase.h"
 
 #include <vxm/vxlistview.h>

@@ -22,8 +22,7 @@ VxColorPanel::VxColorPanel(QWidget *parent, const char *name) : QWidget(parent)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    const int desktopWidth = vxDesktopSize().width();
-    m_scale = desktopWidth == 640 || desktopWidth == 480 ? 2 : 1;
+    m_scale = vxIs640x480Mode() ? 2 : 1;
     m_cellSize = 17 * m_scale;
     m_innerSize = 18 * m_scale;
     setFixedSize(sizeHint());

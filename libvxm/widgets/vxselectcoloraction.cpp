@@ -1,7 +1,7 @@
 #include "vxselectcoloraction.h"
-#include "vxmlogging_p.h"
 #include "vxselectcoloraction_p.h"
 #include "vxpopuptoolbutton_p.h"
+#include "widgetslogging_p.h"
 
 #include "vxcolorpanel.h"
 

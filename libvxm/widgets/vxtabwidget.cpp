@@ -1,5 +1,6 @@
 #include "vxtabwidget.h"
-#include "vxmlogging_p.h"
+
+#include "widgetslogging_p.h"
 
 #include <QtCore/qmap.h>
 #include <QtGui/qevent.h>

@@ -484,10 +484,11 @@ void TestStyleDraw::flatPanel()
 
 void TestStyleDraw::flatListForgetsDestroyedWidgets()
 {
+    const qsizetype before = m_style->flatWidgets.size();
     auto *edit = new QLineEdit;
     edit->ensurePolished();
     edit->ensurePolished();
-    QCOMPARE(m_style->flatWidgets.count(edit), 1);
+    QCOMPARE(m_style->flatWidgets.size(), before + 1);
     const QObject *gone = edit;
     delete edit;
     QVERIFY(!m_style->flatWidgets.contains(gone));

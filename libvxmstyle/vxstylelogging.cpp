@@ -1,3 +1,0 @@
-#include "vxstylelogging_p.h"
-
-Q_LOGGING_CATEGORY(lcVxmStyle, "vxm.style")
