@@ -326,12 +326,18 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
             if (before->app == category.app && before->label == category.label)
                 continue;
             const qsizetype index = indexOfId.value(category.id, -1);
-            if (index < 0 || clashes(category.app, category.label, category.id))
+            if (index < 0)
                 continue;
+            // Only what this store changed: another process may have
+            // renamed the category that this one made global, or the other way.
             Category &stored = disk[index];
+            const QString app = before->app == category.app ? stored.app : category.app;
+            const QString label = before->label == category.label ? stored.label : category.label;
+            if (clashes(app, label, category.id))
+                continue;
             indexesOfLabel.remove(stored.label, index);
-            stored.app = category.app;
-            stored.label = category.label;
+            stored.app = app;
+            stored.label = label;
             indexesOfLabel.insert(stored.label, index);
             continue;
         }
