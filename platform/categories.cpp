@@ -138,7 +138,9 @@ public:
     bool acquire(const QString &fileName)
     {
         const QByteArray path = QFile::encodeName(fileName);
-        for (int round = 0; round < 100; ++round) {
+        // Each round that fails comes after another process finished its
+        // save; the bound is only against someone removing the file at will.
+        for (int round = 0; round < 100000; ++round) {
             bool created = true;
             int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
                             S_IRUSR | S_IWUSR);

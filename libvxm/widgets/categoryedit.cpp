@@ -5,10 +5,12 @@
 #include <vxm/vxlistview.h>
 
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qhash.h>
 #include <QtCore/qpointer.h>
 #include <QtWidgets/qcheckbox.h>
 #include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qmessagebox.h>
 
 #include <algorithm>
 
@@ -29,6 +31,10 @@ public:
     // row's text while a typed name is refused (empty, or another
     // category's), so that the next keystroke still reaches the category.
     QHash<const QTreeWidgetItem *, QString> storeLabels;
+    // The record's categories as last given: what it keeps when a save fails.
+    QList<int> recordIds;
+    // The category file exists but could not be read: it is never written over.
+    bool unreadable = false;
 };
 
 CategoryEdit::CategoryEdit(QWidget *parent, const char *name) : CategoryEditBase(parent, name)
@@ -59,8 +65,19 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
         d = std::make_unique<CategoryEditPrivate>();
         QWidget *const owner = parentWidget();
         d->store = new Categories(owner ? static_cast<QObject *>(owner) : this);
-        d->store->load(categoryFileName());
+        const QString fileName = categoryFileName();
+        if (!d->store->load(fileName)) {
+            // A missing or empty file holds nothing; anything else would be lost.
+            const QFileInfo file(fileName);
+            d->unreadable = file.exists() && file.size() != 0;
+            if (d->unreadable)
+                QMessageBox::warning(this, tr("Error"),
+                                     tr("The category file could not be read.\n"
+                                        "It is kept as it is; changes made\n"
+                                        "here cannot be saved."));
+        }
     }
+    d->recordIds = categoryIds;
     d->appName = appName;
     d->visibleName = visibleName;
 
@@ -87,12 +104,24 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
         txtCat->setEnabled(false);
 }
 
+bool CategoryEdit::save()
+{
+    if (!d->unreadable && d->store->save(categoryFileName()))
+        return true;
+    QMessageBox::warning(this, tr("Error"),
+                         tr("The categories could not be saved.\n"
+                            "The category file is kept as it was."));
+    return false;
+}
+
 QList<int> CategoryEdit::newCategories()
 {
     QList<int> result;
     if (!d)
         return result;
-    d->store->save(categoryFileName());
+    // The record must not name categories that are not stored.
+    if (!save())
+        return d->recordIds;
     for (VxListViewItem *item = lvView->firstChild(); item; item = item->nextSibling()) {
         auto *check = static_cast<VxCheckListItem *>(item);
         if (check->isOn())
@@ -104,7 +133,7 @@ QList<int> CategoryEdit::newCategories()
 void CategoryEdit::accept()
 {
     if (d)
-        d->store->save(categoryFileName());
+        save();
 }
 
 void CategoryEdit::kludge()
@@ -124,6 +153,10 @@ void CategoryEdit::slotAdd()
 {
     if (!d)
         return;
+    if (!d->store->canAddCategory()) {
+        QMessageBox::warning(this, tr("Error"), tr("No more categories can be added."));
+        return;
+    }
     const bool global = chkGlobal->isChecked();
     QString label;
     // Goes on until a name is free; the store has only so many categories.
