@@ -311,8 +311,8 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
     }
     // Whether another category than \a except has the label for the application.
     const auto clashes = [&](const QString &app, const QString &label, int except) {
-        for (auto it = indexesOfLabel.constFind(label); it != indexesOfLabel.cend() && it.key() == label;
-             ++it) {
+        const auto end = indexesOfLabel.cend();
+        for (auto it = indexesOfLabel.constFind(label); it != end && it.key() == label; ++it) {
             const Category &other = disk.at(it.value());
             if (other.id != except && (other.app == app || other.app.isEmpty() || app.isEmpty()))
                 return true;

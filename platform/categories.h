@@ -87,7 +87,10 @@ public:
     */
     int addCategory(const QString &appName, const QString &label);
 
-    /*! Adds a global category and returns its id, or 0 when \a label is empty or any category has it, or no id is left. */
+    /*!
+        Adds a global category and returns its id, or 0 when \a label is
+        empty or any category has it, or when no id is left.
+    */
     int addGlobalCategory(const QString &label);
 
     /*!

@@ -116,7 +116,10 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
     }
 
-    static QByteArray bootId() { return readSmallFile("/proc/sys/kernel/random/boot_id").trimmed(); }
+    static QByteArray bootId()
+    {
+        return readSmallFile("/proc/sys/kernel/random/boot_id").trimmed();
+    }
 
     // When this machine booted, in seconds since the epoch; 0 when unknown.
     static qint64 bootTime()
@@ -133,8 +136,8 @@ private:
     // file); empty when there is no such process.
     static QByteArray startTime(qint64 pid)
     {
-        const QByteArray stat = readSmallFile(QByteArray("/proc/" + QByteArray::number(pid) + "/stat")
-                                                      .constData());
+        const QByteArray path = "/proc/" + QByteArray::number(pid) + "/stat";
+        const QByteArray stat = readSmallFile(path.constData());
         const qsizetype end = stat.lastIndexOf(')');
         if (end < 0)
             return QByteArray();

@@ -535,18 +535,17 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(content);
         } else {
-            faults = std::make_unique<FaultInject::Scope>(categoryFileName(),
-                                                          damage == "read"_L1 ? "read:30" : "open-read");
+            const QByteArray fault = damage == "read"_L1 ? "read:30" : "open-read";
+            faults = std::make_unique<FaultInject::Scope>(categoryFileName(), fault);
         }
 
         CategorySelect select({ 5 }, todo);
         QStringList seen;
         const auto watch = watchModals([&](QWidget *modal, int) {
-            if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && !qobject_cast<QMessageBox *>(modal)) {
+            if (auto *edit = modal->findChild<CategoryEdit *>()) {
                 seen.append(u"dialog"_s);
-                if (auto *edit = modal->findChild<CategoryEdit *>())
-                    edit->cmdAdd->click();
-                dialog->accept();
+                edit->cmdAdd->click();
+                qobject_cast<QDialog *>(modal)->accept();
                 return;
             }
             seen.append(messageOf(modal));

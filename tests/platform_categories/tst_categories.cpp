@@ -482,11 +482,13 @@ private Q_SLOTS:
                                 u"B/Three"_s }
                 << QStringList{ u"A:One=4"_s, u"A:Two=6"_s, u"B:Three=5"_s };
         QTest::newRow("both add the same label")
-                << QStringList{ u"add:A:Same"_s } << QStringList{ u"add:A:Other"_s, u"add:A:Same"_s }
+                << QStringList{ u"add:A:Same"_s }
+                << QStringList{ u"add:A:Other"_s, u"add:A:Same"_s }
                 << QStringList{ u"/Beta"_s, u"A/Alpha"_s, u"A/Other"_s, u"A/Same"_s, u"B/Gamma"_s }
                 << QStringList{ u"A:Same=4"_s, u"A:Other=6"_s };
         QTest::newRow("an id retired elsewhere is not taken")
-                << QStringList{ u"add:A:Tmp"_s, u"remove:A:Tmp:1"_s } << QStringList{ u"add:A:New"_s }
+                << QStringList{ u"add:A:Tmp"_s, u"remove:A:Tmp:1"_s }
+                << QStringList{ u"add:A:New"_s }
                 << QStringList{ u"/Beta"_s, u"A/Alpha"_s, u"A/New"_s, u"B/Gamma"_s }
                 << QStringList{ u"A:New=5"_s };
         QTest::newRow("removals and renames of different categories")
@@ -501,11 +503,13 @@ private Q_SLOTS:
                 << QStringList{ u"/Beta"_s, u"A/Alpha"_s, u"A/Taken"_s, u"B/Gamma"_s }
                 << QStringList{ u"A:Alpha=1"_s, u"A:Taken=4"_s };
         QTest::newRow("a rename and a move of one category both stay")
-                << QStringList{ u"rename:A:Alpha:Alef"_s } << QStringList{ u"setGlobal:A:Alpha:1"_s }
+                << QStringList{ u"rename:A:Alpha:Alef"_s }
+                << QStringList{ u"setGlobal:A:Alpha:1"_s }
                 << QStringList{ u"/Alef"_s, u"/Beta"_s, u"B/Gamma"_s }
                 << QStringList{ u"B:Alef=1"_s };
         QTest::newRow("the later rename wins")
-                << QStringList{ u"renameGlobal:Beta:First"_s } << QStringList{ u"renameGlobal:Beta:Second"_s }
+                << QStringList{ u"renameGlobal:Beta:First"_s }
+                << QStringList{ u"renameGlobal:Beta:Second"_s }
                 << QStringList{ u"/Second"_s, u"A/Alpha"_s, u"B/Gamma"_s }
                 << QStringList{ u"A:Second=2"_s };
     }
@@ -664,7 +668,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("label");
         QTest::newRow("a control character") << u"a\u0001b"_s;
-        QTest::newRow("several, and at the ends") << u"\u0000x\u001f\u0008"_s.replace(0, 1, QChar(0));
+        QTest::newRow("several, and at the ends") << (QChar(0) + u"x\u001f\u0008"_s);
         QTest::newRow("tab, newline, return") << u"a\tb\nc\rd"_s;
         QTest::newRow("non-characters") << u"a\uffffb\ufffe"_s;
         QTest::newRow("half a surrogate pair") << (u"x"_s + QChar(0xd800) + u"y"_s);
@@ -701,8 +705,10 @@ private Q_SLOTS:
         const QString path = VxmTest::settingsDir() + u"/escaped.xml"_s;
         writeFile(path, "<Categories><Category id=\"1\" app=\"A\" name=\"Edited\" "
                         "nameEscaped=\"a\\u0001b\"/>"
-                        "<Category id=\"2\" app=\"A\" name=\"c&#xfffd;d\" nameEscaped=\"c\\u0002d\"/>"
-                        "<Category id=\"3\" app=\"A\" name=\"e\" nameEscaped=\"\\u00\"/></Categories>");
+                        "<Category id=\"2\" app=\"A\" name=\"c&#xfffd;d\" "
+                        "nameEscaped=\"c\\u0002d\"/>"
+                        "<Category id=\"3\" app=\"A\" name=\"e\" nameEscaped=\"\\u00\"/>"
+                        "</Categories>");
         Categories store;
         QVERIFY(store.load(path));
         QCOMPARE(store.labels(u"A"_s), (QStringList{ u"c\u0002d"_s, u"e"_s, u"Edited"_s }));
