@@ -304,47 +304,71 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
                disk.end());
 
     QHash<int, qsizetype> indexOfId;
-    QMultiHash<QString, qsizetype> indexesOfLabel;
-    for (qsizetype i = 0; i < disk.size(); ++i) {
+    for (qsizetype i = 0; i < disk.size(); ++i)
         indexOfId.insert(disk.at(i).id, i);
-        indexesOfLabel.insert(disk.at(i).label, i);
-    }
-    // Whether another category than \a except has the label for the application.
-    const auto clashes = [&](const QString &app, const QString &label, int except) {
-        const auto end = indexesOfLabel.cend();
-        for (auto it = indexesOfLabel.constFind(label); it != end && it.key() == label; ++it) {
-            const Category &other = disk.at(it.value());
-            if (other.id != except && (other.app == app || other.app.isEmpty() || app.isEmpty()))
-                return true;
-        }
-        return false;
+
+    // Renames and moves all at once: one may free the label that another
+    // takes. Only what this store changed is applied, so that a rename
+    // elsewhere and a move here of one category both stay.
+    struct Change
+    {
+        qsizetype index;
+        Category was;
     };
+    QList<Change> changes;
+    for (const Category &category : std::as_const(m_categories)) {
+        const Category *const before = base.value(category.id);
+        if (!before || (before->app == category.app && before->label == category.label))
+            continue;
+        const qsizetype index = indexOfId.value(category.id, -1);
+        if (index < 0)
+            continue; // removed elsewhere
+        Category &stored = disk[index];
+        changes.append({ index, stored });
+        if (before->app != category.app)
+            stored.app = category.app;
+        if (before->label != category.label)
+            stored.label = category.label;
+    }
+    // A change whose label another category has for the application is
+    // undone; the file's own entries never clash, so this ends.
+    for (bool undone = true; undone && !changes.isEmpty();) {
+        undone = false;
+        QMultiHash<QString, qsizetype> indexesOfLabel;
+        for (qsizetype i = 0; i < disk.size(); ++i)
+            indexesOfLabel.insert(disk.at(i).label, i);
+        QSet<qsizetype> clashing;
+        for (const Change &change : std::as_const(changes)) {
+            const Category &changed = disk.at(change.index);
+            for (auto it = indexesOfLabel.constFind(changed.label);
+                 it != indexesOfLabel.cend() && it.key() == changed.label; ++it) {
+                const Category &other = disk.at(it.value());
+                if (it.value() != change.index
+                    && (other.app == changed.app || other.app.isEmpty() || changed.app.isEmpty()))
+                    clashing.insert(change.index);
+            }
+        }
+        for (qsizetype i = changes.size() - 1; i >= 0; --i) {
+            if (!clashing.contains(changes.at(i).index))
+                continue;
+            disk[changes.at(i).index] = changes.at(i).was;
+            changes.removeAt(i);
+            undone = true;
+        }
+    }
+
+    LabelIndex labels;
+    for (const Category &category : std::as_const(disk))
+        labels.insert(category.app, category.label);
 
     // Ids up to the file's last one may be anyone's; ours start above it.
     const int fileLast = *lastId;
     int top = std::max(fileLast, m_lastId);
     for (const Category &category : std::as_const(m_categories)) {
-        if (const Category *const before = base.value(category.id)) {
-            if (before->app == category.app && before->label == category.label)
-                continue;
-            const qsizetype index = indexOfId.value(category.id, -1);
-            if (index < 0)
-                continue;
-            // Only what this store changed: another process may have
-            // renamed the category that this one made global, or the other way.
-            Category &stored = disk[index];
-            const QString app = before->app == category.app ? stored.app : category.app;
-            const QString label = before->label == category.label ? stored.label : category.label;
-            if (clashes(app, label, category.id))
-                continue;
-            indexesOfLabel.remove(stored.label, index);
-            stored.app = app;
-            stored.label = label;
-            indexesOfLabel.insert(stored.label, index);
+        if (base.contains(category.id))
             continue;
-        }
         // Added here. The same label added elsewhere meanwhile is that category.
-        if (clashes(category.app, category.label, 0))
+        if (labels.clashes(category.app, category.label))
             continue;
         Category added = category;
         if (added.id <= fileLast) {
@@ -352,8 +376,7 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
                 return false;
             added.id = ++top;
         }
-        indexOfId.insert(added.id, disk.size());
-        indexesOfLabel.insert(added.label, disk.size());
+        labels.insert(added.app, added.label);
         disk.append(added);
     }
     *lastId = top;

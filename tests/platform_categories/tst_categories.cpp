@@ -507,6 +507,16 @@ private Q_SLOTS:
                 << QStringList{ u"setGlobal:A:Alpha:1"_s }
                 << QStringList{ u"/Alef"_s, u"/Beta"_s, u"B/Gamma"_s }
                 << QStringList{ u"B:Alef=1"_s };
+        QTest::newRow("a rename frees the label that another takes")
+                << QStringList() << QStringList{ u"renameGlobal:Beta:X"_s, u"rename:A:Alpha:Beta"_s }
+                << QStringList{ u"/X"_s, u"A/Beta"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Beta=1"_s, u"A:X=2"_s };
+        QTest::newRow("two labels swapped")
+                << QStringList()
+                << QStringList{ u"rename:A:Alpha:T"_s, u"renameGlobal:Beta:Alpha"_s,
+                                u"rename:A:T:Beta"_s }
+                << QStringList{ u"/Alpha"_s, u"A/Beta"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Beta=1"_s, u"A:Alpha=2"_s };
         QTest::newRow("the later rename wins")
                 << QStringList{ u"renameGlobal:Beta:First"_s }
                 << QStringList{ u"renameGlobal:Beta:Second"_s }
