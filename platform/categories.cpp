@@ -357,9 +357,9 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
         }
     }
 
-    LabelIndex labels;
-    for (const Category &category : std::as_const(disk))
-        labels.insert(category.app, category.label);
+    QMultiHash<QString, qsizetype> indexesOfLabel;
+    for (qsizetype i = 0; i < disk.size(); ++i)
+        indexesOfLabel.insert(disk.at(i).label, i);
 
     // Ids up to the file's last one may be anyone's; ours start above it.
     const int fileLast = *lastId;
@@ -367,16 +367,28 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
     for (const Category &category : std::as_const(m_categories)) {
         if (base.contains(category.id))
             continue;
-        // Added here. The same label added elsewhere meanwhile is that category.
-        if (labels.clashes(category.app, category.label))
+        // Added here. The same label added elsewhere meanwhile is that
+        // category; when this one is global and that one another
+        // application's, it becomes global, so that both sides still see it.
+        QList<qsizetype> clashing;
+        for (auto it = indexesOfLabel.constFind(category.label);
+             it != indexesOfLabel.cend() && it.key() == category.label; ++it) {
+            const Category &other = disk.at(it.value());
+            if (other.app == category.app || other.app.isEmpty() || category.app.isEmpty())
+                clashing.append(it.value());
+        }
+        if (!clashing.isEmpty()) {
+            if (clashing.size() == 1 && category.app.isEmpty())
+                disk[clashing.constFirst()].app.clear();
             continue;
+        }
         Category added = category;
         if (added.id <= fileLast) {
             if (top == INT_MAX)
                 return false;
             added.id = ++top;
         }
-        labels.insert(added.app, added.label);
+        indexesOfLabel.insert(added.label, disk.size());
         disk.append(added);
     }
     *lastId = top;

@@ -471,6 +471,63 @@ private Q_SLOTS:
         QCOMPARE(saved.id(todo, u"New Category"_s), 11);
     }
 
+    // The record gets the ids the file holds, whatever others changed.
+    void tickedCategoriesAfterOthersSaved_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("others"); // "add:label" or "remove:label" of Todo
+        QTest::addColumn<QStringList>("labels"); // of Todo in the file afterwards
+        QTest::addColumn<QList<int>>("ticked");
+
+        QTest::newRow("a ticked category removed elsewhere")
+                << QStringList{ u"tick:Gamma"_s } << QStringList{ u"remove:Gamma"_s }
+                << QStringList{ u"Alpha"_s, u"Beta"_s } << QList<int>{ 5 };
+        QTest::newRow("a rename undone by the label added elsewhere")
+                << QStringList{ u"select:Alpha"_s, u"type:Theirs"_s, u"tick:Theirs"_s }
+                << QStringList{ u"add:Theirs"_s }
+                << QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Theirs"_s }
+                << QList<int>{ 5, 3 }; // the list keeps sorted by the typed name
+        QTest::newRow("an addition whose id was taken elsewhere")
+                << QStringList{ u"add"_s, u"tick:New Category"_s } << QStringList{ u"add:Theirs"_s }
+                << QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"New Category"_s, u"Theirs"_s }
+                << QList<int>{ 5, 11 };
+        QTest::newRow("an addition made elsewhere too")
+                << QStringList{ u"add"_s, u"tick:New Category"_s }
+                << QStringList{ u"add:New Category"_s }
+                << QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"New Category"_s }
+                << QList<int>{ 5, 10 };
+    }
+
+    void tickedCategoriesAfterOthersSaved()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, others);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<int>, ticked);
+
+        CategoryEdit edit({ 5 }, todo, visible);
+        for (const QString &operation : std::as_const(steps))
+            step(edit, operation);
+        Categories other;
+        QVERIFY(other.load(categoryFileName()));
+        for (const QString &operation : std::as_const(others)) {
+            const QString verb = operation.section(u':', 0, 0);
+            const QString label = operation.section(u':', 1);
+            if (verb == "add"_L1)
+                QVERIFY(other.addCategory(todo, label));
+            else
+                QVERIFY(other.removeCategory(todo, label, true));
+        }
+        QVERIFY(other.save(categoryFileName()));
+
+        QCOMPARE(edit.newCategories(), ticked);
+        Categories saved;
+        QVERIFY(saved.load(categoryFileName()));
+        QCOMPARE(saved.labels(todo), labels);
+        for (const int id : std::as_const(ticked))
+            QVERIFY(saved.ids(todo, labels).contains(id));
+    }
+
     void fileThatCannotBeWritten_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -486,6 +486,10 @@ private Q_SLOTS:
                 << QStringList{ u"add:A:Other"_s, u"add:A:Same"_s }
                 << QStringList{ u"/Beta"_s, u"A/Alpha"_s, u"A/Other"_s, u"A/Same"_s, u"B/Gamma"_s }
                 << QStringList{ u"A:Same=4"_s, u"A:Other=6"_s };
+        QTest::newRow("a global one added here, a local one elsewhere")
+                << QStringList{ u"add:B:Shared"_s } << QStringList{ u"addGlobal:Shared"_s }
+                << QStringList{ u"/Beta"_s, u"/Shared"_s, u"A/Alpha"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Shared=4"_s, u"B:Shared=4"_s };
         QTest::newRow("an id retired elsewhere is not taken")
                 << QStringList{ u"add:A:Tmp"_s, u"remove:A:Tmp:1"_s }
                 << QStringList{ u"add:A:New"_s }
