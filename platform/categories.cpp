@@ -1,11 +1,18 @@
 #include "categories.h"
 
 #include <QtCore/qfile.h>
+#include <QtCore/qhash.h>
 #include <QtCore/qsavefile.h>
 #include <QtCore/qset.h>
 #include <QtCore/qxmlstream.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +23,195 @@ constexpr auto categoryElement = "Category"_L1;
 constexpr auto idAttribute = "id"_L1;
 constexpr auto appAttribute = "app"_L1;
 constexpr auto nameAttribute = "name"_L1;
+constexpr auto escapedNameAttribute = "nameEscaped"_L1;
 constexpr auto lastIdAttribute = "lastId"_L1;
+
+// XML 1.0 holds no C0 controls but tab, newline and return, no U+FFFE and
+// U+FFFF, and no half of a surrogate pair. Labels may contain them all.
+bool xmlCanHold(const QString &text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    if (c < 0x20)
+        return c == 0x09 || c == 0x0a || c == 0x0d;
+    if (c == 0xfffe || c == 0xffff)
+        return false;
+    if (QChar::isHighSurrogate(c))
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    if (QChar::isLowSurrogate(c))
+        return i > 0 && text.at(i - 1).isHighSurrogate();
+    return true;
+}
+
+bool xmlCanHoldAll(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!xmlCanHold(text, i))
+            return false;
+    }
+    return true;
+}
+
+// What a reader that knows no escapes finds in "name": the label with each
+// character XML cannot hold replaced.
+QString xmlSafe(const QString &text)
+{
+    QString result = text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!xmlCanHold(text, i))
+            result[i] = QChar::ReplacementCharacter;
+    }
+    return result;
+}
+
+// The full label for "nameEscaped": "\uXXXX" for a code unit XML cannot
+// hold, "\\" for a backslash, everything else as it is.
+QString escaped(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\\')
+            result += "\\\\"_L1;
+        else if (!xmlCanHold(text, i))
+            result += "\\u"_L1 + QString::number(c.unicode(), 16).rightJustified(4, u'0');
+        else
+            result += c;
+    }
+    return result;
+}
+
+bool unescape(QStringView text, QString *result)
+{
+    result->clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'\\') {
+            result->append(text.at(i));
+            continue;
+        }
+        if (i + 1 < text.size() && text.at(i + 1) == u'\\') {
+            result->append(u'\\');
+            ++i;
+            continue;
+        }
+        if (i + 5 >= text.size() || text.at(i + 1) != u'u')
+            return false;
+        bool ok = false;
+        const uint unit = text.mid(i + 2, 4).toUInt(&ok, 16);
+        if (!ok)
+            return false;
+        result->append(QChar(char16_t(unit)));
+        i += 5;
+    }
+    return true;
+}
+
+bool sameInode(int fd, const QByteArray &path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0
+            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// The lock that serialises saves: an flock() on a file beside the category
+// file (that one is replaced by a rename, so a lock on it would not hold).
+// The holder removes the file before letting go; whoever then wakes on the
+// removed file sees that it is no longer the one at the path and tries again.
+class SaveLock
+{
+public:
+    SaveLock() = default;
+    ~SaveLock()
+    {
+        if (m_fd < 0)
+            return;
+        ::unlink(m_path.constData());
+        ::close(m_fd);
+    }
+    SaveLock(const SaveLock &) = delete;
+    SaveLock &operator=(const SaveLock &) = delete;
+
+    // False when the lock file cannot be made. A file system without
+    // locks gives an unlocked save: the merge still keeps what others wrote
+    // unless they write at the very same moment.
+    bool acquire(const QString &fileName)
+    {
+        const QByteArray path = QFile::encodeName(fileName);
+        // Each round that fails comes after another process finished its
+        // save; the bound is only against someone removing the file at will.
+        for (int round = 0; round < 100000; ++round) {
+            bool created = true;
+            int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                            S_IRUSR | S_IWUSR);
+            if (fd < 0) {
+                if (errno != EEXIST)
+                    return false;
+                created = false;
+                fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+                if (fd < 0) {
+                    if (errno == ENOENT)
+                        continue;
+                    return false;
+                }
+            }
+            int locked = 0;
+            do {
+                locked = ::flock(fd, LOCK_EX);
+            } while (locked != 0 && errno == EINTR);
+            if (locked != 0) {
+                const bool unsupported = errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
+                ::close(fd);
+                if (created)
+                    ::unlink(path.constData());
+                return unsupported;
+            }
+            if (!sameInode(fd, path)) {
+                ::close(fd);
+                continue;
+            }
+            m_fd = fd;
+            m_path = path;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int m_fd = -1;
+    QByteArray m_path;
+};
+
+// The labels already taken while a file is read: an entry is dropped when a
+// label it would share with an earlier one for some application.
+class LabelIndex
+{
+public:
+    bool clashes(const QString &app, const QString &label) const
+    {
+        const auto found = m_uses.constFind(label);
+        if (found == m_uses.cend())
+            return false;
+        return found->global || app.isEmpty() || found->apps.contains(app);
+    }
+
+    void insert(const QString &app, const QString &label)
+    {
+        Use &use = m_uses[label];
+        if (app.isEmpty())
+            use.global = true;
+        else
+            use.apps.insert(app);
+    }
+
+private:
+    struct Use
+    {
+        bool global = false;
+        QSet<QString> apps;
+    };
+    QHash<QString, Use> m_uses;
+};
 
 } // namespace
 
@@ -28,20 +223,22 @@ Categories::Categories(QObject *parent, const char *name) : QObject(parent)
 
 Categories::~Categories() = default;
 
-bool Categories::load(const QString &fileName)
+Categories::FileRead Categories::readFile(const QString &fileName, QList<Category> *categories,
+                                          int *lastId)
 {
-    m_categories.clear();
-    m_lastId = 0;
+    categories->clear();
+    *lastId = 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return file.exists() ? FileRead::Damaged : FileRead::Missing;
 
     QList<Category> read;
     QSet<int> seenIds;
+    LabelIndex labels;
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || xml.name() != rootElement)
-        return false;
-    int lastId = std::max(0, xml.attributes().value(lastIdAttribute).toInt());
+        return FileRead::Damaged;
+    int largest = std::max(0, xml.attributes().value(lastIdAttribute).toInt());
     while (xml.readNextStartElement()) {
         if (xml.name() != categoryElement) {
             xml.skipCurrentElement();
@@ -53,29 +250,173 @@ bool Categories::load(const QString &fileName)
         category.id = attributes.value(idAttribute).toInt(&ok);
         category.app = attributes.value(appAttribute).toString();
         category.label = attributes.value(nameAttribute).toString();
+        if (attributes.hasAttribute(escapedNameAttribute)) {
+            // Only as long as it still agrees with the name: a program that
+            // knows no escapes may have renamed the category since.
+            QString full;
+            if (unescape(attributes.value(escapedNameAttribute), &full)
+                && xmlSafe(full) == category.label)
+                category.label = full;
+        }
         xml.skipCurrentElement();
-        if (!ok || category.id <= 0 || category.label.isEmpty() || seenIds.contains(category.id))
+        if (!ok || category.id <= 0)
+            continue;
+        // Records may carry a dropped entry's id too: it is never handed out again.
+        largest = std::max(largest, category.id);
+        if (category.label.isEmpty() || seenIds.contains(category.id))
             continue;
         // A label twice for one application would make labels and ids disagree.
-        const bool clash = std::any_of(read.cbegin(), read.cend(), [&](const Category &other) {
-            return other.label == category.label
-                    && (other.app == category.app || other.app.isEmpty() || category.app.isEmpty());
-        });
-        if (clash)
+        if (labels.clashes(category.app, category.label))
             continue;
         seenIds.insert(category.id);
-        lastId = std::max(lastId, category.id);
+        labels.insert(category.app, category.label);
         read.append(category);
     }
     if (xml.hasError())
-        return false;
-    m_categories = read;
-    m_lastId = lastId;
+        return FileRead::Damaged;
+    *categories = read;
+    *lastId = largest;
+    return FileRead::Read;
+}
+
+bool Categories::load(const QString &fileName)
+{
+    const bool read = readFile(fileName, &m_categories, &m_lastId) == FileRead::Read;
+    m_base = m_categories;
+    return read;
+}
+
+bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
+{
+    QList<Category> &disk = *categories;
+    QHash<int, const Category *> base;
+    for (const Category &category : std::as_const(m_base))
+        base.insert(category.id, &category);
+    QSet<int> current;
+    for (const Category &category : std::as_const(m_categories))
+        current.insert(category.id);
+
+    // Removals, by id: another process may have renamed the category meanwhile.
+    disk.erase(std::remove_if(disk.begin(), disk.end(),
+                              [&](const Category &c) {
+                                  return base.contains(c.id) && !current.contains(c.id);
+                              }),
+               disk.end());
+
+    QHash<int, qsizetype> indexOfId;
+    for (qsizetype i = 0; i < disk.size(); ++i)
+        indexOfId.insert(disk.at(i).id, i);
+
+    // Renames and moves all at once: one may free the label that another
+    // takes. Only what this store changed is applied, so that a rename
+    // elsewhere and a move here of one category both stay.
+    struct Change
+    {
+        qsizetype index;
+        Category was;
+    };
+    QList<Change> changes;
+    for (const Category &category : std::as_const(m_categories)) {
+        const Category *const before = base.value(category.id);
+        if (!before || (before->app == category.app && before->label == category.label))
+            continue;
+        const qsizetype index = indexOfId.value(category.id, -1);
+        if (index < 0)
+            continue; // removed elsewhere
+        Category &stored = disk[index];
+        changes.append({ index, stored });
+        if (before->app != category.app)
+            stored.app = category.app;
+        if (before->label != category.label)
+            stored.label = category.label;
+    }
+    // A change whose label another category has for the application is
+    // undone; the file's own entries never clash, so this ends.
+    for (bool undone = true; undone && !changes.isEmpty();) {
+        undone = false;
+        QMultiHash<QString, qsizetype> indexesOfLabel;
+        for (qsizetype i = 0; i < disk.size(); ++i)
+            indexesOfLabel.insert(disk.at(i).label, i);
+        QSet<qsizetype> clashing;
+        for (const Change &change : std::as_const(changes)) {
+            const Category &changed = disk.at(change.index);
+            for (auto it = indexesOfLabel.constFind(changed.label);
+                 it != indexesOfLabel.cend() && it.key() == changed.label; ++it) {
+                const Category &other = disk.at(it.value());
+                if (it.value() != change.index
+                    && (other.app == changed.app || other.app.isEmpty() || changed.app.isEmpty()))
+                    clashing.insert(change.index);
+            }
+        }
+        for (qsizetype i = changes.size() - 1; i >= 0; --i) {
+            if (!clashing.contains(changes.at(i).index))
+                continue;
+            disk[changes.at(i).index] = changes.at(i).was;
+            changes.removeAt(i);
+            undone = true;
+        }
+    }
+
+    QMultiHash<QString, qsizetype> indexesOfLabel;
+    for (qsizetype i = 0; i < disk.size(); ++i)
+        indexesOfLabel.insert(disk.at(i).label, i);
+
+    // Ids up to the file's last one may be anyone's; ours start above it.
+    const int fileLast = *lastId;
+    int top = std::max(fileLast, m_lastId);
+    for (const Category &category : std::as_const(m_categories)) {
+        if (base.contains(category.id))
+            continue;
+        // Added here. The same label added elsewhere meanwhile is that
+        // category; when this one is global and that one another
+        // application's, it becomes global, so that both sides still see it.
+        QList<qsizetype> clashing;
+        for (auto it = indexesOfLabel.constFind(category.label);
+             it != indexesOfLabel.cend() && it.key() == category.label; ++it) {
+            const Category &other = disk.at(it.value());
+            if (other.app == category.app || other.app.isEmpty() || category.app.isEmpty())
+                clashing.append(it.value());
+        }
+        if (!clashing.isEmpty()) {
+            if (clashing.size() == 1 && category.app.isEmpty())
+                disk[clashing.constFirst()].app.clear();
+            continue;
+        }
+        Category added = category;
+        if (added.id <= fileLast) {
+            if (top == INT_MAX)
+                return false;
+            added.id = ++top;
+        }
+        indexesOfLabel.insert(added.label, disk.size());
+        disk.append(added);
+    }
+    *lastId = top;
     return true;
 }
 
 bool Categories::save(const QString &fileName) const
 {
+    SaveLock lock;
+    if (!lock.acquire(fileName + ".lock"_L1))
+        return false;
+
+    QList<Category> merged;
+    int lastId = 0;
+    if (readFile(fileName, &merged, &lastId) == FileRead::Damaged) {
+        // An empty file holds nothing to keep; anything else that cannot be
+        // read is never written over.
+        QFile existing(fileName);
+        if (!existing.exists() || existing.size() != 0)
+            return false;
+    }
+    if (!mergeInto(&merged, &lastId))
+        return false;
+
+    int largest = 0;
+    for (const Category &category : std::as_const(merged))
+        largest = std::max(largest, category.id);
+
     QByteArray content;
     QXmlStreamWriter xml(&content);
     xml.setAutoFormatting(true);
@@ -84,16 +425,20 @@ bool Categories::save(const QString &fileName) const
     xml.writeStartElement(rootElement);
     xml.writeAttribute("version"_L1, "1"_L1);
     // Only needed while the largest id handed out belongs to a removed category.
-    if (m_lastId > largestId())
-        xml.writeAttribute(lastIdAttribute, QString::number(m_lastId));
-    for (const Category &category : m_categories) {
+    if (lastId > largest)
+        xml.writeAttribute(lastIdAttribute, QString::number(lastId));
+    for (const Category &category : std::as_const(merged)) {
         xml.writeEmptyElement(categoryElement);
         xml.writeAttribute(idAttribute, QString::number(category.id));
         if (!category.app.isEmpty())
-            xml.writeAttribute(appAttribute, category.app);
-        xml.writeAttribute(nameAttribute, category.label);
+            xml.writeAttribute(appAttribute, xmlSafe(category.app));
+        xml.writeAttribute(nameAttribute, xmlSafe(category.label));
+        if (!xmlCanHoldAll(category.label))
+            xml.writeAttribute(escapedNameAttribute, escaped(category.label));
     }
     xml.writeEndDocument();
+    if (xml.hasError())
+        return false;
 
     // Unbuffered, so that a short write (a full disk) shows here: a buffered
     // QSaveFile reports a short flush as success and commits a cut-off file.
@@ -104,7 +449,19 @@ bool Categories::save(const QString &fileName) const
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    // commit() does not look at what fsync() says; a file the disk did not
+    // take must not replace the old one.
+    if (!file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+
+    m_categories = merged;
+    m_base = merged;
+    m_lastId = lastId;
+    return true;
 }
 
 QStringList Categories::labels(const QString &appName, bool includeGlobal,
@@ -126,14 +483,19 @@ QStringList Categories::labels(const QString &appName, bool includeGlobal,
 
 QList<int> Categories::ids(const QString &appName, const QStringList &labels) const
 {
+    // labels() lists each category once: a label seen again can only be the
+    // extra label that happens to read like a category's, and names none.
     QList<int> result;
+    QSet<QString> seen;
     for (const QString &label : labels) {
+        if (seen.contains(label))
+            continue;
+        seen.insert(label);
         if (const int found = id(appName, label))
             result.append(found);
     }
     return result;
 }
-
 int Categories::id(const QString &appName, const QString &label) const
 {
     int index = indexOf(appName, label);
@@ -252,16 +614,16 @@ bool Categories::labelUsedAnywhere(const QString &label) const
                        [&](const Category &category) { return category.label == label; });
 }
 
-int Categories::largestId() const
+
+bool Categories::canAddCategory() const
 {
-    int largest = 0;
-    for (const Category &category : m_categories)
-        largest = std::max(largest, category.id);
-    return largest;
+    return m_lastId < INT_MAX;
 }
 
 int Categories::append(const QString &app, const QString &label)
 {
+    if (!canAddCategory())
+        return 0;
     m_categories.append({ ++m_lastId, app, label });
     return m_lastId;
 }

@@ -33,16 +33,31 @@ public:
     /*!
         Replaces the store's contents with the file's. Unknown elements and
         attributes are ignored, and so are entries without a positive id or
-        a label, and entries whose id or label an earlier one already took.
-        A missing, unreadable or malformed file leaves the store empty and
-        returns false.
+        a label, and entries whose id or label an earlier one already took;
+        the ids of dropped entries are never handed out again. A missing,
+        unreadable or malformed file leaves the store empty and returns
+        false.
     */
     bool load(const QString &fileName);
 
     /*!
-        Writes the store to \a fileName. The file is replaced in one step
-        once everything was written; on any failure the old file stays as it
-        was and false is returned.
+        Writes the store to \a fileName, merged with what other processes
+        saved there since this store was loaded or last saved: under a lock
+        (the file \a fileName + ".lock", removed again), the file is read
+        again, this store's additions, removals, renames and moves since
+        then are applied to it, and the result replaces the file in one step
+        once it was written and synced. The store then holds the merged
+        categories.
+
+        A category added here whose id another process handed out meanwhile
+        gets a new id, and one whose label another process added meanwhile
+        becomes that category; id() gives the stored id after the save. A
+        rename or move whose label another category took meanwhile, and one
+        of a category that another process removed, is dropped.
+
+        On any failure, also when the existing file cannot be read (it is
+        never written over then), the file and the store stay as they were
+        and false is returned.
     */
     bool save(const QString &fileName) const;
 
@@ -68,12 +83,22 @@ public:
     /*!
         Adds a category of \a appName and returns its id, or 0 when \a label
         is empty or already names one of the application's or a global
-        category.
+        category, or when no id is left (see canAddCategory()).
     */
     int addCategory(const QString &appName, const QString &label);
 
-    /*! Adds a global category and returns its id, or 0 when \a label is empty or any category has it. */
+    /*!
+        Adds a global category and returns its id, or 0 when \a label is
+        empty or any category has it, or when no id is left.
+    */
     int addGlobalCategory(const QString &label);
+
+    /*!
+        Whether an id is left for a new category. Ids only grow, up to the
+        largest int, so that records never meet an id of a removed category
+        again; a file that reached the top takes no more categories.
+    */
+    bool canAddCategory() const;
 
     /*!
         Removes \a appName's category \a label and, with \a checkGlobal, a
@@ -106,16 +131,23 @@ private:
         QString label;
     };
 
+    enum class FileRead { Read, Missing, Damaged };
+    static FileRead readFile(const QString &fileName, QList<Category> *categories, int *lastId);
+    bool mergeInto(QList<Category> *categories, int *lastId) const;
+
     int indexOf(const QString &app, const QString &label) const;
     bool labelTaken(const QString &appName, const QString &label) const;
     bool labelUsedAnywhere(const QString &label) const;
-    int largestId() const;
     int append(const QString &app, const QString &label);
 
-    QList<Category> m_categories;
+    // save() takes the merged file in, so these change in a const call.
+    mutable QList<Category> m_categories;
     // The largest id ever handed out, also of categories removed since:
     // records may still carry those, so a new category must not take them.
-    int m_lastId = 0;
+    mutable int m_lastId = 0;
+    // The categories as last loaded or saved: what this store changed since
+    // is what a save applies to the file.
+    mutable QList<Category> m_base;
     Q_DISABLE_COPY_MOVE(Categories)
 };
 

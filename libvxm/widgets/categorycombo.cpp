@@ -52,7 +52,8 @@ QList<int> CategoryCombo::fill(const QList<int> &categoryIds, const QString &app
 
     const bool loaded = d->store->load(categoryFileName());
     const QStringList labels = d->store->labels(appName, true, Categories::UnfiledLabel);
-    d->ids = d->store->ids(appName, labels);
+    // The last label is the extra one for no category, whatever it reads.
+    d->ids = d->store->ids(appName, labels.mid(0, labels.size() - 1));
 
     QList<int> record = categoryIds;
     if (refind && loaded) {

@@ -5,10 +5,13 @@
 #include <vxm/vxlistview.h>
 
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qhash.h>
 #include <QtCore/qpointer.h>
+#include <QtCore/qset.h>
 #include <QtWidgets/qcheckbox.h>
 #include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qmessagebox.h>
 
 #include <algorithm>
 
@@ -29,6 +32,14 @@ public:
     // row's text while a typed name is refused (empty, or another
     // category's), so that the next keystroke still reaches the category.
     QHash<const QTreeWidgetItem *, QString> storeLabels;
+    // Each row's category id as the store last gave it, and the rows added
+    // since the last save, whose ids a save may change.
+    QHash<const QTreeWidgetItem *, int> storeIds;
+    QSet<const QTreeWidgetItem *> added;
+    // The record's categories as last given: what it keeps when a save fails.
+    QList<int> recordIds;
+    // The category file exists but could not be read: it is never written over.
+    bool unreadable = false;
 };
 
 CategoryEdit::CategoryEdit(QWidget *parent, const char *name) : CategoryEditBase(parent, name)
@@ -59,8 +70,19 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
         d = std::make_unique<CategoryEditPrivate>();
         QWidget *const owner = parentWidget();
         d->store = new Categories(owner ? static_cast<QObject *>(owner) : this);
-        d->store->load(categoryFileName());
+        const QString fileName = categoryFileName();
+        if (!d->store->load(fileName)) {
+            // A missing or empty file holds nothing; anything else would be lost.
+            const QFileInfo file(fileName);
+            d->unreadable = file.exists() && file.size() != 0;
+            if (d->unreadable)
+                QMessageBox::warning(this, tr("Error"),
+                                     tr("The category file could not be read.\n"
+                                        "It is kept as it is; changes made\n"
+                                        "here cannot be saved."));
+        }
     }
+    d->recordIds = categoryIds;
     d->appName = appName;
     d->visibleName = visibleName;
 
@@ -70,12 +92,15 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
     lvView->clear();
     d->editItem = nullptr;
     d->storeLabels.clear();
+    d->storeIds.clear();
+    d->added.clear();
     for (int i = 0; i < labels.size(); ++i) {
         const QString &label = labels.at(i);
         auto *item = new VxCheckListItem(lvView, label);
         item->setText(1, applicationColumnText(d->store->isGlobal(label)));
         item->setOn(i < ids.size() && categoryIds.contains(ids.at(i)));
         d->storeLabels.insert(item, label);
+        d->storeIds.insert(item, ids.value(i));
     }
     lvView->setSorting(0, true);
     lvView->sort();
@@ -87,16 +112,50 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
         txtCat->setEnabled(false);
 }
 
+bool CategoryEdit::save()
+{
+    if (!d->unreadable && d->store->save(categoryFileName())) {
+        // The store now holds the merged file. An added category may have
+        // another id (its label stays); a rename that clashed with another
+        // category was undone (its id stays); a category removed elsewhere
+        // is gone.
+        const QStringList labels = d->store->labels(d->appName, true, Categories::NoExtra);
+        const QList<int> ids = d->store->ids(d->appName, labels);
+        QHash<int, QString> labelOf;
+        for (int i = 0; i < ids.size(); ++i)
+            labelOf.insert(ids.at(i), labels.at(i));
+        for (auto it = d->storeLabels.begin(); it != d->storeLabels.end(); ++it) {
+            int &id = d->storeIds[it.key()];
+            if (d->added.contains(it.key()))
+                id = d->store->id(d->appName, it.value());
+            else if (!labelOf.contains(id))
+                id = 0;
+            if (id != 0)
+                it.value() = labelOf.value(id);
+        }
+        d->added.clear();
+        return true;
+    }
+    QMessageBox::warning(this, tr("Error"),
+                         tr("The categories could not be saved.\n"
+                            "The category file is kept as it was."));
+    return false;
+}
+
 QList<int> CategoryEdit::newCategories()
 {
     QList<int> result;
     if (!d)
         return result;
-    d->store->save(categoryFileName());
+    // The record must not name categories that are not stored.
+    if (!save())
+        return d->recordIds;
     for (VxListViewItem *item = lvView->firstChild(); item; item = item->nextSibling()) {
         auto *check = static_cast<VxCheckListItem *>(item);
-        if (check->isOn())
-            result.append(d->store->id(d->appName, d->storeLabels.value(item)));
+        // A category removed elsewhere meanwhile is not stored any more.
+        const int id = d->storeIds.value(item);
+        if (check->isOn() && id != 0)
+            result.append(id);
     }
     return result;
 }
@@ -104,7 +163,7 @@ QList<int> CategoryEdit::newCategories()
 void CategoryEdit::accept()
 {
     if (d)
-        d->store->save(categoryFileName());
+        save();
 }
 
 void CategoryEdit::kludge()
@@ -124,21 +183,27 @@ void CategoryEdit::slotAdd()
 {
     if (!d)
         return;
+    if (!d->store->canAddCategory()) {
+        QMessageBox::warning(this, tr("Error"), tr("No more categories can be added."));
+        return;
+    }
     const bool global = chkGlobal->isChecked();
     QString label;
+    int id = 0;
     // Goes on until a name is free; the store has only so many categories.
     for (int attempt = 0;; ++attempt) {
         label = tr("New Category");
         if (attempt > 0)
             label += QLatin1Char(' ') + QString::number(attempt + 1);
-        const int id = global ? d->store->addGlobalCategory(label)
-                              : d->store->addCategory(d->appName, label);
+        id = global ? d->store->addGlobalCategory(label) : d->store->addCategory(d->appName, label);
         if (id != 0)
             break;
     }
     auto *item = new VxCheckListItem(lvView, label);
     item->setText(1, applicationColumnText(global));
     d->storeLabels.insert(item, label);
+    d->storeIds.insert(item, id);
+    d->added.insert(item);
 
     lvView->setCurrentItem(item);
     txtCat->selectAll();
@@ -153,6 +218,8 @@ void CategoryEdit::slotRemove()
     if (d->editItem) {
         VxListViewItem *const next = d->editItem->nextSibling();
         d->store->removeCategory(d->appName, d->storeLabels.take(d->editItem), true);
+        d->storeIds.remove(d->editItem);
+        d->added.remove(d->editItem);
         VxListViewItem *const doomed = d->editItem;
         d->editItem = nullptr;
         {

@@ -15,7 +15,9 @@ class CategoryEditPrivate;
     categories, makes them global or local again, and ticks those a record
     belongs to. It edits a copy of the categories read when it is first
     filled; the category file is written only by newCategories() and
-    accept(). Until setCategories() has run, it shows the form as it is and
+    accept(), merged with what others saved meanwhile. A category file that
+    exists but cannot be read is never written over; the user is told.
+    Until setCategories() has run, it shows the form as it is and
     does nothing.
 */
 class VXM_EXPORT CategoryEdit : public CategoryEditBase
@@ -36,10 +38,14 @@ public:
     void setCategories(const QList<int> &categoryIds, const QString &appName,
                        const QString &visibleName);
 
-    /*! Saves the category file and returns the ids of the ticked categories in list order. */
+    /*!
+        Saves the category file and returns the ids of the ticked categories
+        in list order. When the save fails, the user is told and the record
+        keeps the categories it was filled with.
+    */
     QList<int> newCategories();
 
-    /*! Saves the category file. */
+    /*! Saves the category file; tells the user when that fails. */
     void accept();
 
     /*! Limits the list's height to 130 pixels. */
@@ -54,6 +60,7 @@ protected Q_SLOTS:
 
 private:
     QString applicationColumnText(bool global) const;
+    bool save();
 
     std::unique_ptr<CategoryEditPrivate> d;
     Q_DISABLE_COPY_MOVE(CategoryEdit)

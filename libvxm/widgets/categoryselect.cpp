@@ -8,14 +8,15 @@
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qhash.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qdialog.h>
 #include <QtWidgets/qmessagebox.h>
 #include <QtWidgets/qscrollarea.h>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,11 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The editing lock. The file's existence is the lock that every application
-// sees; its editor also holds an flock() on it for as long as the edit runs.
-// The kernel drops that when the editor's process ends, however it ends, so
-// a file that nobody holds was left by an editor that died mid-edit and may
-// be taken over instead of blocking editing until someone deletes it.
+// The editing lock: the file's existence is the lock, for every program
+// that edits categories. Ours also names its editor, "pid=... start=...
+// boot=... host=...", so that a file left by an editor of ours that ended
+// during the edit can be told from a running edit and taken over. Any other
+// file (empty, from another program or host, unreadable) is a running edit.
 class CategoryEditLock
 {
 public:
@@ -41,17 +42,21 @@ public:
     Result acquire(const QString &fileName)
     {
         const QByteArray path = QFile::encodeName(fileName);
-        // A few rounds, for a holder that removes its file while we look at it.
+        const QByteArray owner = ownerText();
+        // A few rounds, for a left-over file that someone else clears meanwhile.
         for (int round = 0; round < 3; ++round) {
             int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                             S_IRUSR | S_IWUSR);
             if (fd >= 0) {
-                // Someone may have taken our new file over in between: then it is theirs.
-                if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                if (!owner.isEmpty() && ::write(fd, owner.constData(), size_t(owner.size()))
+                            != ssize_t(owner.size())) {
+                    // A file that does not name us would block editing for good.
+                    ::unlink(path.constData());
                     ::close(fd);
-                    return Busy;
+                    return Failed;
                 }
-                keep(fd, path);
+                m_fd = fd;
+                m_path = path;
                 return Acquired;
             }
             if (errno != EEXIST)
@@ -63,24 +68,37 @@ public:
                     continue;
                 return Busy; // an existing file we cannot check counts as a running edit
             }
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            char buffer[512];
+            const ssize_t length = ::read(fd, buffer, sizeof buffer);
+            struct stat info {};
+            const bool stale = length > 0 && ::fstat(fd, &info) == 0
+                    && isStale(QByteArray(buffer, int(length)), info.st_mtime);
+            if (!stale) {
                 ::close(fd);
                 return Busy;
             }
-            // Nobody holds it. Make sure it is still the file at that path,
-            // not one its editor removed just before letting it go.
-            if (!isFileAt(fd, path)) {
+            // Moved aside first, so that a file someone made meanwhile is not
+            // removed in its place; such a one is put back.
+            const QByteArray aside = path + ".stale." + QByteArray::number(::getpid());
+            if (::rename(path.constData(), aside.constData()) != 0) {
                 ::close(fd);
-                continue;
+                if (errno == ENOENT)
+                    continue;
+                return Busy;
             }
-            keep(fd, path);
-            return Acquired;
+            const bool judged = isFileAt(fd, aside);
+            ::close(fd);
+            if (!judged) {
+                ::link(aside.constData(), path.constData());
+                ::unlink(aside.constData());
+                return Busy;
+            }
+            ::unlink(aside.constData());
         }
         return Busy;
     }
 
-    // Removes the file while still holding it, so that nobody can take an
-    // unlinked file for a left-over one.
+    // Removes the file only while it is still the one this editor made.
     void release()
     {
         if (m_fd < 0)
@@ -92,10 +110,91 @@ public:
     }
 
 private:
-    void keep(int fd, const QByteArray &path)
+    static QByteArray readSmallFile(const char *path)
     {
-        m_fd = fd;
-        m_path = path;
+        QFile file(QString::fromLatin1(path));
+        return file.open(QIODevice::ReadOnly) ? file.read(4096) : QByteArray();
+    }
+
+    static QByteArray bootId()
+    {
+        return readSmallFile("/proc/sys/kernel/random/boot_id").trimmed();
+    }
+
+    // When this machine booted, in seconds since the epoch; 0 when unknown.
+    static qint64 bootTime()
+    {
+        const QList<QByteArray> lines = readSmallFile("/proc/stat").split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("btime "))
+                return line.mid(6).trimmed().toLongLong();
+        }
+        return 0;
+    }
+
+    // A process's start, in clock ticks after boot (field 22 of its stat
+    // file); empty when there is no such process.
+    static QByteArray startTime(qint64 pid)
+    {
+        const QByteArray path = "/proc/" + QByteArray::number(pid) + "/stat";
+        const QByteArray stat = readSmallFile(path.constData());
+        const qsizetype end = stat.lastIndexOf(')');
+        if (end < 0)
+            return QByteArray();
+        const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+        return fields.size() > 19 ? fields.at(19) : QByteArray();
+    }
+
+    static QByteArray hostName()
+    {
+        char name[256] = {};
+        if (::gethostname(name, sizeof name - 1) != 0)
+            return QByteArray();
+        return QByteArray(name);
+    }
+
+    static QByteArray ownerText()
+    {
+        const qint64 pid = ::getpid();
+        const QByteArray start = startTime(pid);
+        const QByteArray boot = bootId();
+        const QByteArray host = hostName();
+        if (start.isEmpty() || boot.isEmpty() || host.isEmpty())
+            return QByteArray();
+        return "pid=" + QByteArray::number(pid) + " start=" + start + " boot=" + boot
+                + " host=" + host + '\n';
+    }
+
+    // Whether the file names an editor of ours on this host that no longer
+    // runs: its process is gone or is another one now, or the file dates
+    // from before this machine booted.
+    static bool isStale(const QByteArray &content, qint64 modified)
+    {
+        if (!content.endsWith('\n'))
+            return false;
+        QHash<QByteArray, QByteArray> fields;
+        for (const QByteArray &field : content.trimmed().split(' ')) {
+            const qsizetype equals = field.indexOf('=');
+            if (equals <= 0)
+                return false;
+            fields.insert(field.left(equals), field.mid(equals + 1));
+        }
+        bool ok = false;
+        const qint64 pid = fields.value("pid").toLongLong(&ok);
+        const QByteArray start = fields.value("start");
+        const QByteArray boot = fields.value("boot");
+        const QByteArray ourBoot = bootId();
+        if (fields.size() != 4 || !ok || pid <= 0 || start.isEmpty() || boot.isEmpty()
+            || ourBoot.isEmpty() || fields.value("host") != hostName())
+            return false;
+        if (boot != ourBoot) {
+            const qint64 booted = bootTime();
+            return booted > 0 && modified < booted;
+        }
+        const QByteArray running = startTime(pid);
+        if (running.isEmpty())
+            return ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+        return running != start;
     }
 
     static bool isFileAt(int fd, const QByteArray &path)

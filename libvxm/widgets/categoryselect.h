@@ -29,10 +29,10 @@ VXM_EXPORT QString categoryLockFileName();
     modal dialog. The widget keeps the record's categories: choosing a
     category in the combo or editing them changes them.
 
-    Only one application edits the categories at a time: while another one
-    holds the lock file, the button only shows a message. A lock file that
-    no running editor holds any more (its editor ended during an edit) is
-    taken over.
+    Only one application edits the categories at a time: while the lock
+    file exists, the button only shows a message. A lock file that names an
+    editor of this toolkit on this machine that no longer runs (it ended
+    during an edit) is taken over; any other one counts as a running edit.
 */
 class VXM_EXPORT CategorySelect : public QWidget
 {

@@ -10,10 +10,12 @@
 #include <algorithm>
 
 #include <QtCore/qfileinfo.h>
+#include <QtCore/qtimer.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qcheckbox.h>
 #include <QtWidgets/qheaderview.h>
 #include <QtWidgets/qlineedit.h>
+#include <QtWidgets/qmessagebox.h>
 #include <QtWidgets/qtoolbutton.h>
 
 using namespace Qt::StringLiterals;
@@ -79,6 +81,22 @@ void step(CategoryEdit &edit, const QString &operation)
     } else {
         QFAIL(qPrintable(u"unknown step "_s + operation));
     }
+}
+
+// Answers every message box that opens while the returned object lives and
+// keeps its text.
+std::unique_ptr<QTimer> answerMessages(QStringList *texts)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(10);
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [texts] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts->append(box->text());
+            box->accept();
+        }
+    });
+    timer->start();
+    return timer;
 }
 
 } // namespace
@@ -424,6 +442,131 @@ private Q_SLOTS:
         Categories saved;
         QVERIFY(saved.load(categoryFileName()));
         QVERIFY(saved.id(todo, u"New Category"_s) > 0);
+    }
+
+    // What another application saves while this editor is open stays.
+    void saveKeepsWhatOthersSavedMeanwhile()
+    {
+        CategoryEdit edit({ 5 }, todo, visible);
+        step(edit, u"select:Alpha"_s);
+        step(edit, u"type:Alef"_s);
+        step(edit, u"add"_s);
+        {
+            Categories other;
+            QVERIFY(other.load(categoryFileName()));
+            QVERIFY(other.addCategory(todo, u"Theirs"_s));
+            QVERIFY(other.removeCategory(u"Other"_s, u"Delta"_s, false));
+            QVERIFY(other.save(categoryFileName()));
+        }
+        step(edit, u"tick:New Category"_s);
+        const QList<int> ticked = edit.newCategories();
+
+        Categories saved;
+        QVERIFY(saved.load(categoryFileName()));
+        QCOMPARE(saved.labels(todo),
+                 (QStringList{ u"Alef"_s, u"Beta"_s, u"Gamma"_s, u"New Category"_s, u"Theirs"_s }));
+        QVERIFY(saved.labels(u"Other"_s, false).isEmpty());
+        QCOMPARE(ticked, saved.ids(todo, { u"Beta"_s, u"New Category"_s }));
+        QCOMPARE(saved.id(todo, u"Theirs"_s), 10);
+        QCOMPARE(saved.id(todo, u"New Category"_s), 11);
+    }
+
+    // The record gets the ids the file holds, whatever others changed.
+    void tickedCategoriesAfterOthersSaved_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("others"); // "add:label" or "remove:label" of Todo
+        QTest::addColumn<QStringList>("labels"); // of Todo in the file afterwards
+        QTest::addColumn<QList<int>>("ticked");
+
+        QTest::newRow("a ticked category removed elsewhere")
+                << QStringList{ u"tick:Gamma"_s } << QStringList{ u"remove:Gamma"_s }
+                << QStringList{ u"Alpha"_s, u"Beta"_s } << QList<int>{ 5 };
+        QTest::newRow("a rename undone by the label added elsewhere")
+                << QStringList{ u"select:Alpha"_s, u"type:Theirs"_s, u"tick:Theirs"_s }
+                << QStringList{ u"add:Theirs"_s }
+                << QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Theirs"_s }
+                << QList<int>{ 5, 3 }; // the list keeps sorted by the typed name
+        QTest::newRow("an addition whose id was taken elsewhere")
+                << QStringList{ u"add"_s, u"tick:New Category"_s } << QStringList{ u"add:Theirs"_s }
+                << QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"New Category"_s, u"Theirs"_s }
+                << QList<int>{ 5, 11 };
+        QTest::newRow("an addition made elsewhere too")
+                << QStringList{ u"add"_s, u"tick:New Category"_s }
+                << QStringList{ u"add:New Category"_s }
+                << QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"New Category"_s }
+                << QList<int>{ 5, 10 };
+    }
+
+    void tickedCategoriesAfterOthersSaved()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, others);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<int>, ticked);
+
+        CategoryEdit edit({ 5 }, todo, visible);
+        for (const QString &operation : std::as_const(steps))
+            step(edit, operation);
+        Categories other;
+        QVERIFY(other.load(categoryFileName()));
+        for (const QString &operation : std::as_const(others)) {
+            const QString verb = operation.section(u':', 0, 0);
+            const QString label = operation.section(u':', 1);
+            if (verb == "add"_L1)
+                QVERIFY(other.addCategory(todo, label));
+            else
+                QVERIFY(other.removeCategory(todo, label, true));
+        }
+        QVERIFY(other.save(categoryFileName()));
+
+        QCOMPARE(edit.newCategories(), ticked);
+        Categories saved;
+        QVERIFY(saved.load(categoryFileName()));
+        QCOMPARE(saved.labels(todo), labels);
+        for (const int id : std::as_const(ticked))
+            QVERIFY(saved.ids(todo, labels).contains(id));
+    }
+
+    void fileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("rows"); // after one Add
+
+        const QString unreadable = u"The category file could not be read.\nIt is kept as it is; "
+                                   "changes made\nhere cannot be saved."_s;
+        const QString unsaved = u"The categories could not be saved.\n"
+                                "The category file is kept as it was."_s;
+        QTest::newRow("cut short")
+                << QByteArray("<Categories><Category id=\"3\" app=\"Todo\" name=\"Alpha\"/>"
+                              "<Category id=\"5\" name=\"Beta\"/")
+                << QStringList{ unreadable, unsaved } << 1;
+        QTest::newRow("no id left")
+                << QByteArray("<Categories lastId=\"2147483647\">"
+                              "<Category id=\"3\" app=\"Todo\" name=\"Alpha\"/></Categories>")
+                << QStringList{ u"No more categories can be added."_s } << 1;
+    }
+
+    void fileThatCannotBeWritten()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, messages);
+        QFETCH(int, rows);
+        {
+            QFile file(categoryFileName());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        }
+        QStringList told;
+        const auto answer = answerMessages(&told);
+        CategoryEdit edit({ 3 }, todo, visible);
+        step(edit, u"add"_s);
+        QCOMPARE(edit.lvView->topLevelItemCount(), rows);
+        edit.accept();
+        QCOMPARE(told, messages);
+        if (told.size() > 1)
+            QCOMPARE(categoryFileContent(), content);
     }
 
     void kludgeLimitsTheList()

@@ -7,6 +7,7 @@
 #include <vxm/vxlistview.h>
 #include <vxm/vxpushbutton.h>
 
+#include <faultinject.h>
 #include <vxmtest.h>
 
 #include <qpe/qpeapplication.h>
@@ -20,8 +21,11 @@
 #include <QtWidgets/qtoolbutton.h>
 #include <QtWidgets/qmessagebox.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
+#include <utime.h>
 
 using namespace Qt::StringLiterals;
 
@@ -55,7 +59,7 @@ struct ModalSeen
     QString title;
     QString text;
     bool lockExisted = false;
-    qint64 lockSize = -1;
+    QByteArray lockContent;
     QFileDevice::Permissions lockPermissions;
 };
 
@@ -78,12 +82,71 @@ std::unique_ptr<QTimer> watchModal(ModalSeen *seen, std::function<void(QWidget *
             seen->text = box->text();
         const QFileInfo lock(categoryLockFileName());
         seen->lockExisted = lock.exists();
-        seen->lockSize = lock.size();
+        QFile lockFile(lock.filePath());
+        if (lockFile.open(QIODevice::ReadOnly))
+            seen->lockContent = lockFile.readAll();
         seen->lockPermissions = lock.permissions();
         act(modal);
     });
     timer->start();
     return timer;
+}
+
+// Handles every modal window that opens while the returned object lives:
+// \a act gets each one with its number (from 0) and must close it.
+std::unique_ptr<QTimer> watchModals(std::function<void(QWidget *, int)> act)
+{
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(10);
+    auto count = std::make_shared<int>(0);
+    auto busy = std::make_shared<bool>(false);
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [=] {
+        QWidget *const modal = QApplication::activeModalWidget();
+        // A modal window opened by act() runs its own loop inside this call.
+        if (!modal || *busy)
+            return;
+        *busy = true;
+        act(modal, (*count)++);
+        *busy = false;
+    });
+    timer->start();
+    return timer;
+}
+
+QString messageOf(QWidget *modal)
+{
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    return box ? box->text() : u"no message box: "_s + modal->metaObject()->className();
+}
+
+// The process's start in clock ticks after boot, as the lock file names it.
+QByteArray ownStartTime()
+{
+    QFile stat(u"/proc/self/stat"_s);
+    if (!stat.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2).split(' ').value(19);
+}
+
+QByteArray ownBootId()
+{
+    QFile boot(u"/proc/sys/kernel/random/boot_id"_s);
+    return boot.open(QIODevice::ReadOnly) ? boot.readAll().trimmed() : QByteArray();
+}
+
+QByteArray ownHostName()
+{
+    char name[256] = {};
+    gethostname(name, sizeof name - 1);
+    return QByteArray(name);
+}
+
+QByteArray lockText(qint64 pid, const QByteArray &start, const QByteArray &boot,
+                    const QByteArray &host)
+{
+    return "pid=" + QByteArray::number(pid) + " start=" + start + " boot=" + boot + " host="
+            + host + '\n';
 }
 
 void closeModal(QWidget *modal)
@@ -425,7 +488,8 @@ private Q_SLOTS:
         QCOMPARE(seen.className, u"QDialog"_s);
         QCOMPARE(seen.title, u"Edit Categories"_s);
         QVERIFY(seen.lockExisted);
-        QCOMPARE(seen.lockSize, 0);
+        QCOMPARE(seen.lockContent, lockText(QCoreApplication::applicationPid(), ownStartTime(),
+                                            ownBootId(), ownHostName()));
         QCOMPARE(seen.lockPermissions & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(!QFileInfo::exists(categoryLockFileName()));
         QCOMPARE(rows, (QStringList{ u"Alpha|To-do list|0"_s, u"Beta|All|1"_s,
@@ -448,6 +512,134 @@ private Q_SLOTS:
                      (QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Unfiled"_s }));
             QCOMPARE(categoryFileContent(), before);
         }
+    }
+
+    // A category file that cannot be read holds categories that an editor
+    // starting from nothing would write over.
+    void unreadableFileIsNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("the end cut off") << u"cut"_s;
+        QTest::newRow("reading fails") << u"read"_s;
+        QTest::newRow("opening fails") << u"open"_s;
+    }
+
+    void unreadableFileIsNeverWrittenOver()
+    {
+        QFETCH(QString, damage);
+        QByteArray content = categoryFileContent();
+        std::unique_ptr<FaultInject::Scope> faults;
+        if (damage == "cut"_L1) {
+            content.chop(20);
+            QFile file(categoryFileName());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+        } else {
+            const QByteArray fault = damage == "read"_L1 ? "read:30" : "open-read";
+            faults = std::make_unique<FaultInject::Scope>(categoryFileName(), fault);
+        }
+
+        CategorySelect select({ 5 }, todo);
+        QStringList seen;
+        const auto watch = watchModals([&](QWidget *modal, int) {
+            if (auto *edit = modal->findChild<CategoryEdit *>()) {
+                seen.append(u"dialog"_s);
+                edit->cmdAdd->click();
+                qobject_cast<QDialog *>(modal)->accept();
+                return;
+            }
+            seen.append(messageOf(modal));
+            closeModal(modal);
+        });
+        editButton(select)->click();
+        faults.reset();
+
+        QCOMPARE(seen, (QStringList{
+                               u"The category file could not be read.\nIt is kept as it is; "
+                               "changes made\nhere cannot be saved."_s,
+                               u"dialog"_s,
+                               u"The categories could not be saved.\n"
+                               "The category file is kept as it was."_s }));
+        QCOMPARE(categoryFileContent(), content);
+        QCOMPARE(select.currentCategories(), QList<int>{ 5 });
+    }
+
+    // The record must not be given categories that the file does not hold.
+    void failedSaveKeepsTheRecord_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::newRow("sync fails") << QByteArray("fsync");
+        QTest::newRow("disk full") << QByteArray("write:0");
+        QTest::newRow("the file cannot be read again") << QByteArray("read:30");
+    }
+
+    void failedSaveKeepsTheRecord()
+    {
+        QFETCH(QByteArray, fault);
+        const QByteArray before = categoryFileContent();
+
+        CategorySelect select({ 5 }, todo);
+        QStringList seen;
+        const auto watch = watchModals([&](QWidget *modal, int) {
+            auto *edit = modal->findChild<CategoryEdit *>();
+            if (!edit) {
+                FaultInject::clear(); // the combo reads the file again after this
+                seen.append(messageOf(modal));
+                closeModal(modal);
+                return;
+            }
+            seen.append(u"dialog"_s);
+            for (int i = 0; i < edit->lvView->topLevelItemCount(); ++i) {
+                auto *item = static_cast<VxCheckListItem *>(edit->lvView->topLevelItem(i));
+                item->setOn(item->text(0) == "Gamma"_L1);
+            }
+            edit->cmdAdd->click();
+            static_cast<VxCheckListItem *>(edit->lvView->currentItem())->setOn(true);
+            FaultInject::set(VxmTest::settingsDir(), fault);
+            qobject_cast<QDialog *>(modal)->accept();
+        });
+        editButton(select)->click();
+        FaultInject::clear();
+
+        QCOMPARE(seen, (QStringList{ u"dialog"_s,
+                                     u"The categories could not be saved.\n"
+                                     "The category file is kept as it was."_s }));
+        QCOMPARE(categoryFileContent(), before);
+        QCOMPARE(select.currentCategories(), QList<int>{ 5 });
+        QCOMPARE(entries(*comboOf(select)),
+                 (QStringList{ u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"Unfiled"_s }));
+        QCOMPARE(select.currentCategory(), 5);
+    }
+
+    // A category may read like the entry for no category; that entry still
+    // stands for none.
+    void categoryNamedLikeTheNoCategoryEntry()
+    {
+        QFile file(categoryFileName());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<Categories><Category id=\"1\" name=\"Business\"/>"
+                   "<Category id=\"2\" app=\"Todo\" name=\"Unfiled\"/></Categories>");
+        file.close();
+
+        CategorySelect select({}, todo);
+        CategoryCombo *combo = comboOf(select);
+        QCOMPARE(entries(*combo), (QStringList{ u"Business"_s, u"Unfiled"_s, u"Unfiled"_s }));
+        QCOMPARE(combo->currentItem(), 2);
+        QCOMPARE(select.currentCategory(), -1);
+
+        QSignalSpy selected(&select, &CategorySelect::signalSelected);
+        combo->setCurrentItem(1);
+        Q_EMIT combo->activated(1);
+        QCOMPARE(select.currentCategories(), QList<int>{ 2 });
+        combo->setCurrentItem(2);
+        Q_EMIT combo->activated(2);
+        QCOMPARE(select.currentCategories(), QList<int>());
+        QCOMPARE(selected.count(), 2);
+        QCOMPARE(selected.at(1).at(0).toInt(), -1);
+        select.setCurrentCategory(2);
+        QCOMPARE(combo->currentItem(), 1);
+        select.setCurrentCategory(-1);
+        QCOMPARE(combo->currentItem(), 2);
     }
 
     // The dialog has no OK button: the device's OK key accepts it, from
@@ -507,7 +699,15 @@ private Q_SLOTS:
         QTest::newRow("another application is editing") << u"held"_s << true;
         QTest::newRow("the other editor has finished") << u"released"_s << false;
         QTest::newRow("left by an editor that was killed") << u"killed"_s << false;
-        QTest::newRow("left file nobody holds") << u"file"_s << false;
+        QTest::newRow("an empty file of another program") << u"empty"_s << true;
+        QTest::newRow("a file of another program") << u"foreign"_s << true;
+        QTest::newRow("names a process that runs") << u"running"_s << true;
+        QTest::newRow("names a process that ended") << u"ended"_s << false;
+        QTest::newRow("names a process id that another process has now") << u"reused"_s << false;
+        QTest::newRow("names another host") << u"host"_s << true;
+        QTest::newRow("from before the machine booted") << u"rebooted"_s << false;
+        QTest::newRow("another boot, written since this one") << u"otherBoot"_s << true;
+        QTest::newRow("no locks on the file system") << u"nolock"_s << false;
     }
 
     void lockSituations()
@@ -515,22 +715,68 @@ private Q_SLOTS:
         QFETCH(QString, situation);
         QFETCH(bool, refused);
 
+        const qint64 self = QCoreApplication::applicationPid();
+        const QByteArray start = ownStartTime();
+        const QByteArray boot = ownBootId();
+        const QByteArray host = ownHostName();
+        QVERIFY(!start.isEmpty() && !boot.isEmpty() && !host.isEmpty());
+        qint64 ended = 0;
+        if (situation == "ended"_L1) {
+            QProcess quick;
+            quick.start(QCoreApplication::applicationFilePath(), { u"--exit"_s });
+            QVERIFY(quick.waitForStarted(10000));
+            ended = quick.processId();
+            QVERIFY(quick.waitForFinished(10000));
+            QVERIFY(ended == 0 || kill(pid_t(ended), 0) != 0);
+        }
+        const QHash<QString, QByteArray> files{
+            { u"empty"_s, QByteArray() },
+            { u"foreign"_s, QByteArray("editing since 10:04\n") },
+            { u"running"_s, lockText(self, start, boot, host) },
+            { u"reused"_s, lockText(self, start + "1", boot, host) },
+            { u"host"_s, lockText(999999999, start, boot, host + ".elsewhere") },
+            { u"rebooted"_s, lockText(self, start, boot + "0", host) },
+            { u"otherBoot"_s, lockText(self, start, boot + "0", host) },
+        };
+
         QProcess editor;
-        if (situation == "file"_L1) {
+        std::unique_ptr<FaultInject::Scope> faults;
+        bool held = false;
+        if (files.contains(situation) || situation == "ended"_L1) {
             QFile lock(categoryLockFileName());
             QVERIFY(lock.open(QIODevice::WriteOnly));
+            if (situation == "ended"_L1) {
+                QVERIFY(ended > 0);
+                lock.write(lockText(ended, start, boot, host));
+            } else {
+                lock.write(files.value(situation));
+            }
+            lock.close();
+            if (situation == "rebooted"_L1) {
+                const utimbuf old{ 1000, 1000 };
+                QCOMPARE(utime(QFile::encodeName(lock.fileName()).constData(), &old), 0);
+            }
+        } else if (situation == "nolock"_L1) {
+            faults = std::make_unique<FaultInject::Scope>(VxmTest::homeDir(), "nolock");
         } else {
             QVERIFY(startEditor(editor));
+            held = true;
             QVERIFY(QFileInfo::exists(categoryLockFileName()));
             if (situation == "released"_L1) {
                 releaseEditor(editor);
+                held = false;
                 QVERIFY(!QFileInfo::exists(categoryLockFileName()));
             } else if (situation == "killed"_L1) {
                 editor.kill();
                 QVERIFY(editor.waitForFinished(10000));
+                held = false;
                 QVERIFY(QFileInfo::exists(categoryLockFileName()));
             }
         }
+        const QByteArray before = categoryFileContent();
+        QFile lockBefore(categoryLockFileName());
+        const QByteArray lockContentBefore =
+                lockBefore.open(QIODevice::ReadOnly) ? lockBefore.readAll() : QByteArray();
 
         CategorySelect select({ 5 }, todo);
         ModalSeen seen;
@@ -541,12 +787,22 @@ private Q_SLOTS:
             QCOMPARE(seen.className, u"QMessageBox"_s);
             QCOMPARE(seen.title, u"Error"_s);
             QCOMPARE(seen.text, u"Sorry, another application is\nediting categories."_s);
-            QVERIFY(QFileInfo::exists(categoryLockFileName())); // still the other one's
-            releaseEditor(editor);
+            // Still the other one's, as it was.
+            QVERIFY(QFileInfo::exists(categoryLockFileName()));
+            QFile lock(categoryLockFileName());
+            QVERIFY(lock.open(QIODevice::ReadOnly));
+            QCOMPARE(lock.readAll(), lockContentBefore);
+            if (held)
+                releaseEditor(editor);
+            else
+                QFile::remove(categoryLockFileName());
         } else {
             QCOMPARE(seen.className, u"QDialog"_s);
+            QVERIFY(seen.lockContent.startsWith("pid=" + QByteArray::number(self) + ' '));
         }
+        QCOMPARE(categoryFileContent(), before);
         QVERIFY(!QFileInfo::exists(categoryLockFileName()));
+        QCOMPARE(QDir(VxmTest::homeDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // While this application edits, a second one is refused.
@@ -587,6 +843,8 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--exit") == 0)
+        return 0;
     if (argc > 1 && qstrcmp(argv[1], "--edit") == 0) {
         static int editorArgc = 1;
         return runEditor(editorArgc, argv);

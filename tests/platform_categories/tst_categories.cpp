@@ -1,10 +1,18 @@
 #include <qpe/categories.h>
 #include <qpe/record.h>
 
+#include <faultinject.h>
 #include <vxmtest.h>
 
+#include <QtCore/qelapsedtimer.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qprocess.h>
 #include <QtCore/qtemporarydir.h>
+#include <QtCore/qthread.h>
+#include <QtCore/qxmlstream.h>
+
+#include <climits>
+#include <cstdio>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -55,6 +63,63 @@ void fill(Categories &store)
     QCOMPARE(store.addCategory(u"Todo"_s, u"errands"_s), 3);
     QCOMPARE(store.addCategory(u"Address Book"_s, u"Family & <Friends>"_s), 4);
 }
+
+// Each row of the file as "app/label" (app empty for a global one), sorted,
+// after checking that the file reads and that no two rows share an id.
+QStringList fileRows(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { u"unreadable"_s };
+    QXmlStreamReader xml(&file);
+    QStringList rows;
+    QSet<int> ids;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == "Category"_L1) {
+            const int id = xml.attributes().value("id"_L1).toInt();
+            if (ids.contains(id))
+                rows.append(u"repeated id "_s + QString::number(id));
+            ids.insert(id);
+            rows.append(xml.attributes().value("app"_L1).toString() + u'/'
+                        + xml.attributes().value("name"_L1).toString());
+            xml.skipCurrentElement();
+        }
+    }
+    if (xml.hasError())
+        rows.append(u"error "_s + xml.errorString());
+    rows.sort();
+    return rows;
+}
+
+// The writer process of the concurrency test: waits for the "go" file, then
+// adds its categories one at a time, saving after each, and prints each
+// label with the id that the store gives it after the last save.
+int runWriter(const QString &path, const QString &app, int count)
+{
+    while (!QFile::exists(path + u".go"_s))
+        QThread::msleep(1);
+    Categories store;
+    store.load(path);
+    for (int i = 0; i < count; ++i) {
+        const QString label = u"c%1"_s.arg(i);
+        if (!store.addCategory(app, label) || !store.save(path)) {
+            std::printf("failed %d\n", i);
+            return 1;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const QString label = u"c%1"_s.arg(i);
+        std::printf("%s/%s=%d\n", qPrintable(app), qPrintable(label), store.id(app, label));
+    }
+    return 0;
+}
+
+const QByteArray twoApps = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<Categories version=\"1\">\n"
+                           "  <Category id=\"1\" app=\"A\" name=\"Alpha\"/>\n"
+                           "  <Category id=\"2\" name=\"Beta\"/>\n"
+                           "  <Category id=\"3\" app=\"B\" name=\"Gamma\"/>\n"
+                           "</Categories>\n";
 
 } // namespace
 
@@ -347,6 +412,334 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ u"Categories.xml"_s });
     }
 
+    // Eight processes add 25 categories each to one file at the same time.
+    void concurrentWritersLoseNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Categories.xml"_s);
+        constexpr int writers = 8;
+        constexpr int each = 25;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int w = 0; w < writers; ++w) {
+            auto process = std::make_unique<QProcess>();
+            process->setProgram(QCoreApplication::applicationFilePath());
+            process->setArguments({ u"--writer"_s, path, u"W%1"_s.arg(w), QString::number(each) });
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start();
+            QVERIFY(process->waitForStarted(10000));
+            processes.push_back(std::move(process));
+        }
+        writeFile(path + u".go"_s, QByteArray());
+
+        QHash<QString, int> reported;
+        for (auto &process : processes) {
+            QVERIFY(process->waitForFinished(60000));
+            QCOMPARE(process->exitCode(), 0);
+            const QList<QByteArray> lines = process->readAllStandardOutput().split('\n');
+            for (const QByteArray &line : lines) {
+                if (line.isEmpty())
+                    continue;
+                const QList<QByteArray> parts = line.split('=');
+                reported.insert(QString::fromUtf8(parts.at(0)), parts.at(1).toInt());
+            }
+        }
+        QFile::remove(path + u".go"_s);
+
+        QStringList expected;
+        for (int w = 0; w < writers; ++w) {
+            for (int i = 0; i < each; ++i)
+                expected.append(u"W%1/c%2"_s.arg(w).arg(i));
+        }
+        expected.sort();
+        QCOMPARE(fileRows(path), expected);
+
+        // What each writer was told is what the file holds, and no id twice.
+        Categories stored;
+        QVERIFY(stored.load(path));
+        QSet<int> ids;
+        for (auto it = reported.cbegin(); it != reported.cend(); ++it) {
+            const QString app = it.key().section(u'/', 0, 0);
+            const QString label = it.key().section(u'/', 1);
+            QCOMPARE(stored.id(app, label), it.value());
+            ids.insert(it.value());
+        }
+        QCOMPARE(ids.size(), writers * each);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{ u"Categories.xml"_s });
+    }
+
+    // Two stores read the same file; the first saves, then the second.
+    void saveMergesWithAnotherWriter_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("secondIds"); // "app:label=id" as the second store gives them
+
+        QTest::newRow("both add")
+                << QStringList{ u"add:A:One"_s } << QStringList{ u"add:A:Two"_s, u"add:B:Three"_s }
+                << QStringList{ u"/Beta"_s, u"A/Alpha"_s, u"A/One"_s, u"A/Two"_s, u"B/Gamma"_s,
+                                u"B/Three"_s }
+                << QStringList{ u"A:One=4"_s, u"A:Two=6"_s, u"B:Three=5"_s };
+        QTest::newRow("both add the same label")
+                << QStringList{ u"add:A:Same"_s }
+                << QStringList{ u"add:A:Other"_s, u"add:A:Same"_s }
+                << QStringList{ u"/Beta"_s, u"A/Alpha"_s, u"A/Other"_s, u"A/Same"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Same=4"_s, u"A:Other=6"_s };
+        QTest::newRow("a global one added here, a local one elsewhere")
+                << QStringList{ u"add:B:Shared"_s } << QStringList{ u"addGlobal:Shared"_s }
+                << QStringList{ u"/Beta"_s, u"/Shared"_s, u"A/Alpha"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Shared=4"_s, u"B:Shared=4"_s };
+        QTest::newRow("an id retired elsewhere is not taken")
+                << QStringList{ u"add:A:Tmp"_s, u"remove:A:Tmp:1"_s }
+                << QStringList{ u"add:A:New"_s }
+                << QStringList{ u"/Beta"_s, u"A/Alpha"_s, u"A/New"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:New=5"_s };
+        QTest::newRow("removals and renames of different categories")
+                << QStringList{ u"remove:A:Alpha:1"_s }
+                << QStringList{ u"renameGlobal:Beta:Bravo"_s, u"remove:B:Gamma:1"_s }
+                << QStringList{ u"/Bravo"_s } << QStringList{ u"A:Bravo=2"_s };
+        QTest::newRow("a category removed elsewhere stays removed")
+                << QStringList{ u"remove:A:Alpha:1"_s } << QStringList{ u"rename:A:Alpha:Alef"_s }
+                << QStringList{ u"/Beta"_s, u"B/Gamma"_s } << QStringList{ u"A:Alef=0"_s };
+        QTest::newRow("a rename to a label taken elsewhere is dropped")
+                << QStringList{ u"add:A:Taken"_s } << QStringList{ u"rename:A:Alpha:Taken"_s }
+                << QStringList{ u"/Beta"_s, u"A/Alpha"_s, u"A/Taken"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Alpha=1"_s, u"A:Taken=4"_s };
+        QTest::newRow("a rename and a move of one category both stay")
+                << QStringList{ u"rename:A:Alpha:Alef"_s }
+                << QStringList{ u"setGlobal:A:Alpha:1"_s }
+                << QStringList{ u"/Alef"_s, u"/Beta"_s, u"B/Gamma"_s }
+                << QStringList{ u"B:Alef=1"_s };
+        QTest::newRow("a rename frees the label that another takes")
+                << QStringList() << QStringList{ u"renameGlobal:Beta:X"_s, u"rename:A:Alpha:Beta"_s }
+                << QStringList{ u"/X"_s, u"A/Beta"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Beta=1"_s, u"A:X=2"_s };
+        QTest::newRow("two labels swapped")
+                << QStringList()
+                << QStringList{ u"rename:A:Alpha:T"_s, u"renameGlobal:Beta:Alpha"_s,
+                                u"rename:A:T:Beta"_s }
+                << QStringList{ u"/Alpha"_s, u"A/Beta"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Beta=1"_s, u"A:Alpha=2"_s };
+        QTest::newRow("the later rename wins")
+                << QStringList{ u"renameGlobal:Beta:First"_s }
+                << QStringList{ u"renameGlobal:Beta:Second"_s }
+                << QStringList{ u"/Second"_s, u"A/Alpha"_s, u"B/Gamma"_s }
+                << QStringList{ u"A:Second=2"_s };
+    }
+
+    void saveMergesWithAnotherWriter()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, secondIds);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Categories.xml"_s);
+        writeFile(path, twoApps);
+        Categories one;
+        Categories two;
+        QVERIFY(one.load(path));
+        QVERIFY(two.load(path));
+        for (const QString &operation : std::as_const(first))
+            QVERIFY2(run(one, operation) != "0"_L1, qPrintable(operation));
+        QVERIFY(one.save(path));
+        for (const QString &operation : std::as_const(second))
+            QVERIFY2(run(two, operation) != "0"_L1, qPrintable(operation));
+        QVERIFY(two.save(path));
+
+        QCOMPARE(fileRows(path), rows);
+        for (const QString &expected : std::as_const(secondIds)) {
+            const QString app = expected.section(u':', 0, 0);
+            const QString label = expected.section(u':', 1).section(u'=', 0, 0);
+            QCOMPARE(u"%1:%2=%3"_s.arg(app, label).arg(two.id(app, label)), expected);
+        }
+        // The second store now holds the file; the first one takes it in at its next save.
+        Categories stored;
+        QVERIFY(stored.load(path));
+        for (const QString &app : { u"A"_s, u"B"_s })
+            QCOMPARE(two.labels(app, true), stored.labels(app, true));
+        QVERIFY(one.save(path));
+        QCOMPARE(fileRows(path), rows);
+    }
+
+    void failedFileOperations_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("sync fails") << QByteArray("fsync") << false;
+        QTest::newRow("disk full") << QByteArray("write:40") << false;
+        QTest::newRow("the file cannot be read again") << QByteArray("read:40") << false;
+        QTest::newRow("the file cannot be opened again") << QByteArray("open-read") << false;
+        QTest::newRow("no locks on the file system") << QByteArray("nolock") << true;
+    }
+
+    void failedFileOperations()
+    {
+        QFETCH(QByteArray, fault);
+        QFETCH(bool, saved);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Categories.xml"_s);
+        writeFile(path, twoApps);
+        Categories store;
+        QVERIFY(store.load(path));
+        QVERIFY(store.addCategory(u"A"_s, u"New"_s));
+        {
+            FaultInject::Scope scope(dir.path(), fault);
+            QCOMPARE(store.save(path), saved);
+        }
+        if (saved)
+            QVERIFY(fileRows(path).contains(u"A/New"_s));
+        else
+            QCOMPARE(readAll(path), twoApps);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{ u"Categories.xml"_s });
+        // Nothing was taken in: the next save still has the change to make.
+        QVERIFY(store.save(path));
+        QVERIFY(fileRows(path).contains(u"A/New"_s));
+    }
+
+    // A file that cannot be read holds categories that a save would lose.
+    void damagedFileIsNotWrittenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("cut short") << twoApps.left(twoApps.size() - 20) << false;
+        QTest::newRow("another format") << QByteArray("Alpha;Beta\n") << false;
+        QTest::newRow("empty") << QByteArray() << true;
+    }
+
+    void damagedFileIsNotWrittenOver()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Categories.xml"_s);
+        writeFile(path, content);
+        Categories store;
+        QVERIFY(!store.load(path));
+        QVERIFY(store.addCategory(u"A"_s, u"New"_s));
+        QCOMPARE(store.save(path), saved);
+        if (saved)
+            QCOMPARE(fileRows(path), QStringList{ u"A/New"_s });
+        else
+            QCOMPARE(readAll(path), content);
+    }
+
+    void idsStopAtTheTop_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("added"); // three additions; 0 for refused
+        QTest::newRow("the largest id is the top")
+                << QByteArray("<Categories><Category id=\"2147483647\" app=\"A\" name=\"Top\"/>"
+                              "</Categories>")
+                << QList<int>{ 0, 0, 0 };
+        QTest::newRow("the last id is the top")
+                << QByteArray("<Categories lastId=\"2147483647\"><Category id=\"1\" app=\"A\" "
+                              "name=\"One\"/></Categories>")
+                << QList<int>{ 0, 0, 0 };
+        QTest::newRow("one id below the top")
+                << QByteArray("<Categories><Category id=\"2147483646\" app=\"A\" name=\"Near\"/>"
+                              "</Categories>")
+                << QList<int>{ INT_MAX, 0, 0 };
+        QTest::newRow("a dropped entry's id is not handed out")
+                << QByteArray("<Categories><Category id=\"3\" app=\"A\" name=\"Kept\"/>"
+                              "<Category id=\"8\" app=\"A\" name=\"\"/>"
+                              "<Category id=\"9\" app=\"A\" name=\"Kept\"/>"
+                              "<Category id=\"3\" app=\"A\" name=\"Again\"/></Categories>")
+                << QList<int>{ 10, 11, 12 };
+    }
+
+    void idsStopAtTheTop()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, added);
+        const QString path = VxmTest::settingsDir() + u"/top.xml"_s;
+        writeFile(path, content);
+        Categories store;
+        QVERIFY(store.load(path));
+        QList<int> got;
+        for (int i = 0; i < 3; ++i)
+            got.append(store.addCategory(u"A"_s, u"New %1"_s.arg(i)));
+        QCOMPARE(got, added);
+        QCOMPARE(store.canAddCategory(), added.constLast() != 0);
+        QCOMPARE(store.addGlobalCategory(u"Global"_s) != 0, added.constLast() != 0);
+        QVERIFY(store.save(path));
+
+        Categories loaded;
+        QVERIFY(loaded.load(path));
+        const QStringList labels = store.labels(u"A"_s);
+        QCOMPARE(loaded.labels(u"A"_s), labels);
+        QCOMPARE(loaded.ids(u"A"_s, labels), store.ids(u"A"_s, labels));
+        for (const int id : loaded.ids(u"A"_s, labels))
+            QVERIFY(id > 0);
+    }
+
+    // Labels are the user's text; the file must give back every character.
+    void labelsKeepEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("a control character") << u"a\u0001b"_s;
+        QTest::newRow("several, and at the ends") << (QChar(0) + u"x\u001f\u0008"_s);
+        QTest::newRow("tab, newline, return") << u"a\tb\nc\rd"_s;
+        QTest::newRow("non-characters") << u"a\uffffb\ufffe"_s;
+        QTest::newRow("half a surrogate pair") << (u"x"_s + QChar(0xd800) + u"y"_s);
+        QTest::newRow("a whole surrogate pair") << u"smile \U0001F600"_s;
+        QTest::newRow("backslashes with a control") << u"\\u0041\\\u0002"_s;
+        QTest::newRow("backslashes alone") << u"C:\\u0001"_s;
+    }
+
+    void labelsKeepEveryCharacter()
+    {
+        QFETCH(QString, label);
+        const QString path = VxmTest::settingsDir() + u"/characters.xml"_s;
+        QFile::remove(path);
+        Categories store;
+        QCOMPARE(store.addCategory(u"A"_s, u"ab"_s), 1);
+        QCOMPARE(store.addCategory(u"A"_s, label), 2);
+        QCOMPARE(store.addCategory(u"A"_s, u"x\u0001y"_s), 3);
+        QCOMPARE(store.addGlobalCategory(u"xy"_s), 4);
+        QVERIFY(store.save(path));
+
+        Categories loaded;
+        QVERIFY(loaded.load(path));
+        const QStringList labels = store.labels(u"A"_s);
+        QCOMPARE(loaded.labels(u"A"_s), labels);
+        QCOMPARE(loaded.ids(u"A"_s, labels), store.ids(u"A"_s, labels));
+        QCOMPARE(loaded.id(u"A"_s, label), 2);
+        // A reader that knows no escapes reads the file too.
+        QVERIFY(!fileRows(path).join(u' ').contains(u"error"_s));
+    }
+
+    // A program that knows no escapes rewrites the name and keeps the rest.
+    void escapedLabelGivesWayToAnEditedName()
+    {
+        const QString path = VxmTest::settingsDir() + u"/escaped.xml"_s;
+        writeFile(path, "<Categories><Category id=\"1\" app=\"A\" name=\"Edited\" "
+                        "nameEscaped=\"a\\u0001b\"/>"
+                        "<Category id=\"2\" app=\"A\" name=\"c&#xfffd;d\" "
+                        "nameEscaped=\"c\\u0002d\"/>"
+                        "<Category id=\"3\" app=\"A\" name=\"e\" nameEscaped=\"\\u00\"/>"
+                        "</Categories>");
+        Categories store;
+        QVERIFY(store.load(path));
+        QCOMPARE(store.labels(u"A"_s), (QStringList{ u"c\u0002d"_s, u"e"_s, u"Edited"_s }));
+    }
+
+    // A category may read like the extra label; that entry still stands for
+    // records without a category.
+    void extraLabelNamesNoCategory()
+    {
+        Categories store;
+        QCOMPARE(store.addGlobalCategory(u"Business"_s), 1);
+        QCOMPARE(store.addCategory(u"A"_s, u"Unfiled"_s), 2);
+        const QStringList labels = store.labels(u"A"_s, true, Categories::UnfiledLabel);
+        QCOMPARE(labels, (QStringList{ u"Business"_s, u"Unfiled"_s, u"Unfiled"_s }));
+        QCOMPARE(store.ids(u"A"_s, labels), (QList<int>{ 1, 2 }));
+    }
+
     void idsToString_data()
     {
         QTest::addColumn<QList<int>>("ids");
@@ -364,6 +757,17 @@ private Q_SLOTS:
     }
 };
 
-VXM_TEST_MAIN(TestCategories)
+int main(int argc, char **argv)
+{
+    if (argc == 5 && qstrcmp(argv[1], "--writer") == 0)
+        return runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         atoi(argv[4]));
+    VxmTest::Environment environment;
+    static int testArgc = argc;
+    QApplication app(testArgc, argv);
+    VxmTest::Environment::setUpApplication();
+    TestCategories test;
+    return QTest::qExec(&test, testArgc, argv);
+}
 
 #include "tst_categories.moc"
