@@ -18,6 +18,28 @@
         <source>New Category</source>
         <translation>Neue Kategorie</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The category file could not be read.
+It is kept as it is; changes made
+here cannot be saved.</source>
+        <translation>Die Kategoriendatei konnte nicht gelesen werden.
+Sie bleibt unverändert; Änderungen hier
+können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The categories could not be saved.
+The category file is kept as it was.</source>
+        <translation>Die Kategorien konnten nicht gespeichert werden.
+Die Kategoriendatei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>No more categories can be added.</source>
+        <translation>Es können keine weiteren Kategorien angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>CategoryEditBase</name>
