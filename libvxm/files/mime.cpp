@@ -100,7 +100,11 @@ int Mime::iconSize() const
 
 void Mime::init(const QFontMetrics &fm)
 {
-    const int height = fm.height();
+    init(fm.height());
+}
+
+void Mime::init(int height)
+{
     const int size = height <= SmallSize ? SmallSize
             : height <= MediumSize      ? MediumSize
                                         : LargeSize;
