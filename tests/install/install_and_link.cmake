@@ -3,12 +3,10 @@
 file(REMOVE_RECURSE ${WORK_DIR})
 set(staged ${WORK_DIR}/staged)
 set(prefix ${WORK_DIR}/moved)
-# Every program runs in a folder that holds the style's key file: its shared
-# images then get a key of their own, removed at the end, instead of the key
-# every toolkit process without that file shares.
-set(run_dir ${WORK_DIR}/run)
-file(MAKE_DIRECTORY ${run_dir})
-file(TOUCH ${run_dir}/vxmstyle.shm)
+# Every program runs in the test's folder, which holds the style's key file:
+# its shared images then get a key of their own, removed at the end, instead
+# of the key that every toolkit process without that file shares.
+set(run_dir ${RUN_DIR})
 set(ENV{HOME} ${WORK_DIR}/home)
 file(MAKE_DIRECTORY $ENV{HOME})
 # Nothing but the programs' own run paths may find the libraries.
