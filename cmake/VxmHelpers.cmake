@@ -53,6 +53,10 @@ function(vxm_add_library target prefix)
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
         AUTOUIC_SEARCH_PATHS "${L_DIRS}")
+    if(DEFINED VXM_LIBRARY_INSTALL_RPATH)
+        # The libraries lie side by side.
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "${VXM_LIBRARY_INSTALL_RPATH}")
+    endif()
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     target_compile_definitions(${target} PRIVATE QT_NO_FOREACH)
 
@@ -91,6 +95,20 @@ function(vxm_add_library target prefix)
     install(FILES ${public_headers} ${export_header}
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${prefix})
 
+    # The prefix relative to the .pc file, so that it follows a moved or a
+    # --prefix install; folders outside the prefix stay absolute.
+    set(pc_dir ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig)
+    file(RELATIVE_PATH pc_to_prefix ${pc_dir} ${CMAKE_INSTALL_PREFIX})
+    string(REGEX REPLACE "/$" "" pc_to_prefix "${pc_to_prefix}")
+    set(PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
+    foreach(kind LIBDIR INCLUDEDIR)
+        file(RELATIVE_PATH relative ${CMAKE_INSTALL_PREFIX} ${CMAKE_INSTALL_FULL_${kind}})
+        if(relative MATCHES "^\\.\\./")
+            set(PC_${kind} ${CMAKE_INSTALL_FULL_${kind}})
+        else()
+            set(PC_${kind} "\${prefix}/${relative}")
+        endif()
+    endforeach()
     set(PC_NAME ${target})
     set(PC_DESCRIPTION "${L_DESCRIPTION}")
     set(PC_REQUIRES "${L_REQUIRES}")
@@ -98,4 +116,48 @@ function(vxm_add_library target prefix)
         ${CMAKE_BINARY_DIR}/pkgconfig/${target}.pc @ONLY)
     install(FILES ${CMAKE_BINARY_DIR}/pkgconfig/${target}.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()
+
+# The fonts the tests run with, and nothing else: text metrics and pixels must
+# not depend on which other fonts a machine has. These are the files of
+# Debian's fonts-dejavu-core.
+set(VXM_TEST_FONT_PACKAGE fonts-dejavu-core)
+set(VXM_TEST_FONT_FILES
+    DejaVuSans.ttf DejaVuSans-Bold.ttf
+    DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf
+    DejaVuSerif.ttf DejaVuSerif-Bold.ttf)
+
+# vxm_test_prerequisites(<variable>)
+#
+# Sets <variable> to what the tests need and this machine lacks (empty when
+# nothing), and VXM_TEST_FONTS to the test fonts' paths.
+function(vxm_test_prerequisites variable)
+    set(missing)
+    find_package(Qt6 QUIET COMPONENTS Test)
+    if(NOT TARGET Qt6::Test)
+        list(APPEND missing "Qt Test (qt6-base-dev)")
+    endif()
+    find_program(DBUS_RUN_SESSION dbus-run-session)
+    if(NOT DBUS_RUN_SESSION)
+        list(APPEND missing "dbus-run-session (dbus-bin)")
+    endif()
+    find_program(PKG_CONFIG_EXECUTABLE NAMES pkg-config pkgconf)
+    if(NOT PKG_CONFIG_EXECUTABLE)
+        list(APPEND missing "pkg-config (pkgconf)")
+    endif()
+    set(fonts)
+    foreach(file IN LISTS VXM_TEST_FONT_FILES)
+        string(MAKE_C_IDENTIFIER "VXM_TEST_FONT_${file}" cache)
+        find_file(${cache} ${file}
+            PATHS /usr/share/fonts/truetype/dejavu /usr/local/share/fonts/truetype/dejavu
+            NO_DEFAULT_PATH
+            DOC "A font file of ${VXM_TEST_FONT_PACKAGE}, which the tests use")
+        if(${cache})
+            list(APPEND fonts ${${cache}})
+        else()
+            list(APPEND missing "${file} (${VXM_TEST_FONT_PACKAGE})")
+        endif()
+    endforeach()
+    set(VXM_TEST_FONTS ${fonts} PARENT_SCOPE)
+    set(${variable} ${missing} PARENT_SCOPE)
 endfunction()

@@ -15,14 +15,23 @@ vxm_install_packages() {
     [[ ${#missing[@]} -eq 0 ]] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=()
-    [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+    if [[ $(id -u) -ne 0 ]]; then
+        if ! command -v sudo > /dev/null; then
+            echo "Installing packages needs root: run this as root, or install sudo." >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         "${missing[@]}"
 }
 
 vxm_build() {
-    cmake -S "$VXM_SOURCE_DIR" -B "$VXM_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Ninja for a new build folder; one configured by hand keeps its generator.
+    local generator=()
+    [[ -f $VXM_BUILD_DIR/CMakeCache.txt ]] || generator=(-G Ninja)
+    cmake -S "$VXM_SOURCE_DIR" -B "$VXM_BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build "$VXM_BUILD_DIR" --parallel "$(nproc)"
 }
 

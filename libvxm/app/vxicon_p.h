@@ -9,11 +9,15 @@ constexpr int Small = 16;
 constexpr int Medium = 24;
 constexpr int Large = 32;
 
-// The size folder (16, 24 or 32) whose pictures fit text of this font.
+// The size folder (16, 24 or 32) whose pictures fit text this high.
+constexpr int forHeight(int height)
+{
+    return height <= Small ? Small : height <= Medium ? Medium : Large;
+}
+
 inline int forFont(const QFontMetrics &metrics)
 {
-    const int height = metrics.height();
-    return height <= Small ? Small : height <= Medium ? Medium : Large;
+    return forHeight(metrics.height());
 }
 
 } // namespace VxIconSize

@@ -99,7 +99,12 @@ int Mime::iconSize() const
 
 void Mime::init(const QFontMetrics &fm)
 {
-    const int size = VxIconSize::forFont(fm);
+    init(fm.height());
+}
+
+void Mime::init(int height)
+{
+    const int size = VxIconSize::forHeight(height);
     if (size == m_iconSize)
         return;
     if (m_pattern.isNull())

@@ -34,6 +34,8 @@ public:
     int iconSize() const;
     /*! Chooses the size for \a fm's height and loads the pictures when it changed. */
     void init(const QFontMetrics &fm);
+    /*! As init(), for a font \a fontHeight pixels high. */
+    void init(int fontHeight);
 
     /*! The picture for a file named \a fileName; null before init(). */
     QPixmap *icon(const QString &fileName, bool executable);

@@ -150,9 +150,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("12") << 12 << u"16"_s;
+        // DejaVu Sans, the one font the tests have, has no size 12 or 17
+        // pixels high.
+        QTest::newRow("13") << 13 << u"16"_s;
         QTest::newRow("16") << 16 << u"16"_s;
-        QTest::newRow("17") << 17 << u"24"_s;
+        QTest::newRow("18") << 18 << u"24"_s;
         QTest::newRow("24") << 24 << u"24"_s;
         QTest::newRow("25") << 25 << u"32"_s;
         QTest::newRow("40") << 40 << u"32"_s;
@@ -170,8 +172,7 @@ private Q_SLOTS:
             font.setPixelSize(pixels);
             found = QFontMetrics(font).height() == height;
         }
-        if (!found)
-            QSKIP("no font size gives that height");
+        QVERIFY2(found, "no size of DejaVu Sans gives that height");
         const QFontMetrics metrics(font);
 
         clearPictures();

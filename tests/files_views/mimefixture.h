@@ -10,7 +10,6 @@
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qcolor.h>
 #include <QtGui/qfont.h>
-#include <QtGui/qfontdatabase.h>
 #include <QtGui/qfontmetrics.h>
 #include <QtGui/qimage.h>
 
@@ -81,21 +80,17 @@ inline bool build(const QString &root, const QStringList &missing = {})
     return true;
 }
 
-// A font whose metrics are exactly \a height high: \a base at some size,
-// else any installed family (not every height exists in every family).
+// \a base at a size whose metrics are exactly \a height high. The tests
+// run with the DejaVu fonts alone (see tests/CMakeLists.txt), which have no
+// size for some heights (12, 17, 23, ...).
 inline bool fontWithHeight(const QFont &base, int height, QFont *result)
 {
-    QStringList families = { base.family() };
-    families += QFontDatabase::families();
-    for (const QString &family : families) {
-        for (int tenths = 30; tenths < 800; ++tenths) {
-            QFont font = base;
-            font.setFamily(family);
-            font.setPointSizeF(tenths / 10.0);
-            if (QFontMetrics(font).height() == height) {
-                *result = font;
-                return true;
-            }
+    for (int pixels = 4; pixels < 80; ++pixels) {
+        QFont font = base;
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() == height) {
+            *result = font;
+            return true;
         }
     }
     return false;

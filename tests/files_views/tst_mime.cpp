@@ -38,12 +38,10 @@ void TestMime::initTestCase()
     qputenv("QPEDIR", m_data.path().toLocal8Bit());
 }
 
+// By height: no font gives every height (DejaVu Sans has none 17 high).
 void TestMime::initWithHeight(int height)
 {
-    QFont font;
-    QVERIFY2(MimeFixture::fontWithHeight(QApplication::font(), height, &font),
-             qPrintable(QStringLiteral("no font size is %1 pixels high").arg(height)));
-    Mime::get()->init(QFontMetrics(font));
+    Mime::get()->init(height);
 }
 
 QString TestMime::pictureName(const QPixmap *pixmap)
@@ -97,8 +95,6 @@ void TestMime::sizeFollowsFontHeight()
     QFETCH(int, fontHeight);
     QFETCH(int, iconSize);
     initWithHeight(fontHeight);
-    if (QTest::currentTestFailed())
-        return;
     Mime *mime = Mime::get();
     QCOMPARE(mime->iconSize(), iconSize);
     QCOMPARE(mime->dir()->size(), QSize(iconSize, iconSize));

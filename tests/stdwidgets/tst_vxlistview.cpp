@@ -175,8 +175,7 @@ void TestVxListView::treeStepFollowsFont()
     QFETCH(int, step);
 
     const int px = pixelSizeForHeight(fontHeight);
-    if (px < 0)
-        QSKIP("no font size of that height");
+    QVERIFY2(px > 0, "no size of DejaVu Sans gives that height");
     VxListView view;
     view.addColumn(QStringLiteral("Name"));
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -280,8 +279,7 @@ void TestVxListView::expandBox()
     QFETCH(int, arm);
 
     const int px = pixelSizeForHeight(fontHeight);
-    if (px < 0)
-        QSKIP("no font size of that height");
+    QVERIFY2(px > 0, "no size of DejaVu Sans gives that height");
     TreeFixture tree(px);
     QVERIFY(QTest::qWaitForWindowExposed(&tree.view));
     tree.first->setOpen(open);
