@@ -42,11 +42,11 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${staged})
 # Whatever the installed files find, they find relative to themselves.
 file(RENAME ${staged} ${prefix})
 
-# The installed programs start from the moved prefix. qcop only has to get
-# as far as its usage text (on a loader failure it never would).
+# The installed programs start from the moved prefix (on a loader failure
+# qcop would never get as far as its usage text).
 execute_process(COMMAND ${prefix}/${BINDIR}/qcop --help WORKING_DIRECTORY ${run_dir}
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result MATCHES "^[02]$" OR NOT "${out}${err}" MATCHES "CHANNEL")
+if(NOT result EQUAL 0 OR NOT out MATCHES "CHANNEL")
     fail("qcop --help failed (${result}):\n${out}\n${err}")
 endif()
 if(GALLERY)
