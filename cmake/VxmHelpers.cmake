@@ -24,75 +24,157 @@ function(vxm_autogen_follow_sources target)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list_file})
 endfunction()
 
-# vxm_add_library(<target> <include-prefix> <export-macro-base> DIRS <dir>...
+# vxm_write_forward(<file> <header>)
+# A header that includes <header>, rewritten only when it changes.
+function(vxm_write_forward forward header)
+    set(content "#include \"${header}\"\n")
+    if(EXISTS ${forward})
+        file(READ ${forward} old)
+    else()
+        set(old "")
+    endif()
+    if(NOT old STREQUAL content)
+        file(WRITE ${forward} "${content}")
+    endif()
+endfunction()
+
+# vxm_prune_forwards(<folder> <kept file>...)
+# Removes the forwarding headers in <folder> that are not to be kept: a header
+# gone from the sources, or out of a layer's sight, must not stay includable.
+function(vxm_prune_forwards folder)
+    file(GLOB existing ${folder}/*.h)
+    foreach(file IN LISTS existing)
+        if(NOT file IN_LIST ARGN)
+            file(REMOVE ${file})
+        endif()
+    endforeach()
+endfunction()
+
+# vxm_add_library(<target> <include-prefix>
+#                 DIRS <dir>... | LAYERS <folder>[:<lower>,...]...
+#                 [LINK_PUBLIC <lib>...] [LINK_PRIVATE <lib>...]
 #                 DESCRIPTION <text> REQUIRES <pkg-config modules>)
 #
-# Builds a shared library from every .cpp and .ui in the given folders. Every
-# header not ending in _p.h is public: the build tree gets a forwarding header
-# include/<prefix>/<name>.h, an install puts the real one there.
+# Builds a shared library from every .cpp, .ui and .qrc in the given folders.
+# Every header not ending in _p.h is public: the build tree gets a forwarding
+# header include/<target>/<prefix>/<name>.h, an install puts the real one in
+# <includedir>/<prefix>. Each library has an include root of its own, so that
+# a library sees only the headers of those it links.
+#
+# With LAYERS, each folder (below the current source folder) is compiled on
+# its own and sees only its own headers and those of the folders named after
+# its colon, public and private, so that an include across the layers' order
+# fails the build. One shared library still holds them all.
 function(vxm_add_library target prefix)
-    cmake_parse_arguments(L "" "DESCRIPTION" "DIRS;REQUIRES" ${ARGN})
-    set(sources)
-    set(public_headers)
+    cmake_parse_arguments(L "" "DESCRIPTION"
+        "DIRS;LAYERS;LINK_PUBLIC;LINK_PRIVATE;REQUIRES" ${ARGN})
+    set(layers)
+    foreach(spec IN LISTS L_LAYERS)
+        string(REPLACE ":" ";" parts "${spec}")
+        list(POP_FRONT parts layer)
+        string(REPLACE "," ";" lower "${parts}")
+        list(APPEND layers ${layer})
+        set(lower_${layer} ${lower})
+        list(APPEND L_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/${layer})
+    endforeach()
+
+    set(include_root ${VXM_INCLUDE_DIR}/${target})
+    set(all_sources)
+    set(all_public_headers)
     foreach(dir IN LISTS L_DIRS)
         file(GLOB dir_sources CONFIGURE_DEPENDS
              ${dir}/*.cpp ${dir}/*.ui ${dir}/*.qrc)
         file(GLOB dir_headers CONFIGURE_DEPENDS ${dir}/*.h)
-        list(APPEND sources ${dir_sources} ${dir_headers})
+        get_filename_component(dir_name ${dir} NAME)
+        set(sources_${dir_name} ${dir_sources} ${dir_headers})
+        set(public_${dir_name})
         foreach(header IN LISTS dir_headers)
             if(NOT header MATCHES "_p\\.h$")
-                list(APPEND public_headers ${header})
+                list(APPEND public_${dir_name} ${header})
             endif()
         endforeach()
+        list(APPEND all_sources ${sources_${dir_name}})
+        list(APPEND all_public_headers ${public_${dir_name}})
     endforeach()
 
-    add_library(${target} SHARED ${sources})
+    string(TOUPPER ${prefix} upper)
+    set(export_header ${include_root}/${prefix}/${prefix}_export.h)
+
+    if(layers)
+        add_library(${target} SHARED)
+        set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+    else()
+        add_library(${target} SHARED ${all_sources})
+        vxm_autogen_follow_sources(${target})
+        set_target_properties(${target} PROPERTIES AUTOUIC_SEARCH_PATHS "${L_DIRS}")
+        target_include_directories(${target} PRIVATE ${include_root}/${prefix} ${L_DIRS})
+        target_compile_options(${target} PRIVATE -Wall -Wextra)
+        target_compile_definitions(${target} PRIVATE QT_NO_FOREACH)
+    endif()
     add_library(Vxm::${target} ALIAS ${target})
-    vxm_autogen_follow_sources(${target})
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION}
-        SOVERSION ${PROJECT_VERSION_MAJOR}
-        AUTOUIC_SEARCH_PATHS "${L_DIRS}")
+        SOVERSION ${PROJECT_VERSION_MAJOR})
     if(DEFINED VXM_LIBRARY_INSTALL_RPATH)
         # The libraries lie side by side.
         set_target_properties(${target} PROPERTIES INSTALL_RPATH "${VXM_LIBRARY_INSTALL_RPATH}")
     endif()
-    target_compile_options(${target} PRIVATE -Wall -Wextra)
-    target_compile_definitions(${target} PRIVATE QT_NO_FOREACH)
-
-    string(TOUPPER ${prefix} upper)
-    set(export_header ${VXM_INCLUDE_DIR}/${prefix}/${prefix}_export.h)
+    target_link_libraries(${target} PUBLIC ${L_LINK_PUBLIC} PRIVATE ${L_LINK_PRIVATE})
     generate_export_header(${target}
         BASE_NAME ${upper}
         EXPORT_FILE_NAME ${export_header})
 
-    foreach(header IN LISTS public_headers)
+    set(forwards ${export_header})
+    foreach(header IN LISTS all_public_headers)
         get_filename_component(name ${header} NAME)
-        set(forward ${VXM_INCLUDE_DIR}/${prefix}/${name})
-        set(content "#include \"${header}\"\n")
-        if(EXISTS ${forward})
-            file(READ ${forward} old)
-        else()
-            set(old "")
-        endif()
-        if(NOT old STREQUAL content)
-            file(WRITE ${forward} "${content}")
-        endif()
+        vxm_write_forward(${include_root}/${prefix}/${name} ${header})
+        list(APPEND forwards ${include_root}/${prefix}/${name})
     endforeach()
-
+    vxm_prune_forwards(${include_root}/${prefix} ${forwards})
     target_include_directories(${target}
         PUBLIC
-            $<BUILD_INTERFACE:${VXM_INCLUDE_DIR}>
-            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
-        PRIVATE
-            ${VXM_INCLUDE_DIR}/${prefix}
-            ${L_DIRS})
+            $<BUILD_INTERFACE:${include_root}>
+            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+
+    foreach(layer IN LISTS layers)
+        set(object ${target}_${layer})
+        set(layer_root ${CMAKE_BINARY_DIR}/layers/${object})
+        set(visible ${layer} ${lower_${layer}})
+        set(dirs)
+        set(forwards ${layer_root}/${prefix}/${prefix}_export.h)
+        foreach(folder IN LISTS visible)
+            if(NOT DEFINED sources_${folder})
+                message(FATAL_ERROR "${target}: layer ${layer} names ${folder}, which is no layer")
+            endif()
+            list(APPEND dirs ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+            foreach(header IN LISTS public_${folder})
+                get_filename_component(name ${header} NAME)
+                vxm_write_forward(${layer_root}/${prefix}/${name} ${header})
+                list(APPEND forwards ${layer_root}/${prefix}/${name})
+            endforeach()
+        endforeach()
+        vxm_write_forward(${layer_root}/${prefix}/${prefix}_export.h ${export_header})
+        vxm_prune_forwards(${layer_root}/${prefix} ${forwards})
+
+        add_library(${object} OBJECT ${sources_${layer}})
+        vxm_autogen_follow_sources(${object})
+        set_target_properties(${object} PROPERTIES
+            POSITION_INDEPENDENT_CODE ON
+            AUTOUIC_SEARCH_PATHS "${dirs}")
+        # The objects end up in the shared library: export as it does.
+        target_compile_definitions(${object} PRIVATE ${target}_EXPORTS QT_NO_FOREACH)
+        target_compile_options(${object} PRIVATE -Wall -Wextra)
+        target_include_directories(${object} PRIVATE ${layer_root} ${layer_root}/${prefix} ${dirs})
+        target_link_libraries(${object} PRIVATE ${L_LINK_PUBLIC} ${L_LINK_PRIVATE})
+        target_sources(${target} PRIVATE $<TARGET_OBJECTS:${object}>)
+        set_property(TARGET ${target} APPEND PROPERTY VXM_LAYERS ${object})
+    endforeach()
 
     install(TARGETS ${target} EXPORT VxmTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${public_headers} ${export_header}
+    install(FILES ${all_public_headers} ${export_header}
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${prefix})
 
     # The prefix relative to the .pc file, so that it follows a moved or a
