@@ -5,6 +5,7 @@
 #include <QtGui/qaction.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qcombobox.h>
+#include <QtWidgets/qscrollarea.h>
 #include <QtWidgets/qstackedwidget.h>
 #include <QtWidgets/qtoolbar.h>
 
@@ -25,10 +26,18 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     layout->addWidget(m_pages, 1);
     setCentralWidget(central);
 
+    // The chooser is as wide as the window lets it be, not as its longest title.
+    m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_chooser->setMinimumContentsLength(8);
+
     const QList<GalleryPage> pages = GalleryPage::all();
     for (const GalleryPage &page : pages) {
         m_chooser->addItem(page.title);
-        m_pages->addWidget(page.create(m_pages));
+        auto *scroll = new QScrollArea(m_pages);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page.create(scroll));
+        m_pages->addWidget(scroll);
     }
     connect(m_chooser, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
@@ -49,6 +58,11 @@ QString GalleryWindow::pageTitle(int index) const
 void GalleryWindow::showPage(int index)
 {
     m_chooser->setCurrentIndex(index);
+}
+
+QScrollArea *GalleryWindow::pageScrollArea(int index) const
+{
+    return static_cast<QScrollArea *>(m_pages->widget(index));
 }
 
 void GalleryWindow::zoomin()

@@ -7,13 +7,14 @@
 #include <vxm/vxpushbutton.h>
 
 #include <QtCore/qdir.h>
-#include <QtCore/qtemporarydir.h>
 #include <QtWidgets/qboxlayout.h>
 
 namespace {
 
 // The folder combo, the folder tree and the file view kept on one folder of
-// a small tree made for the page. Holding the pen on a file opens its menu.
+// a small tree made for the page in the scratch area, so that the page shows
+// the same folders on every run. The shown folder has enough sub-folders to
+// fill the tree below it. Holding the pen on a file opens its menu.
 class FileBrowserPage : public QWidget
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ public:
         });
         m_view->setMode(0);
         showMode();
-        enter(m_root.path() + QLatin1String("/Pictures"));
+        enter(m_root.filePath(QStringLiteral("Pictures")));
     }
 
 private:
@@ -69,15 +70,16 @@ private:
 
     void write(const QString &name, int size)
     {
-        Gallery::writeSampleFile(QDir(m_root.path()), name, size);
+        Gallery::writeSampleFile(m_root, name, size);
     }
 
     void makeTree()
     {
-        QDir root(m_root.path());
-        for (const char *folder : { "Documents/Letters", "Pictures/Holiday", "Pictures/Family",
-                                    "Music", ".cache" })
-            root.mkpath(QLatin1String(folder));
+        m_root.setPath(Gallery::scratchPath(QStringLiteral("files")));
+        for (const char *folder :
+             { "Documents/Letters", "Music", "Pictures/2003", "Pictures/2004", "Pictures/Family",
+               "Pictures/Friends", "Pictures/Garden", "Pictures/Holiday", "Videos", ".cache" })
+            m_root.mkpath(QLatin1String(folder));
         write(QStringLiteral("README"), 1200);
         write(QStringLiteral("Documents/notes.txt"), 345);
         write(QStringLiteral("Documents/Letters/bank.doc"), 20480);
@@ -88,7 +90,7 @@ private:
         write(QStringLiteral("Music/song.ogg"), 480000);
     }
 
-    QTemporaryDir m_root;
+    QDir m_root;
     VxDirCombo *m_combo = nullptr;
     VxPushButton *m_modeButton = nullptr;
     DirectoryView *m_tree = nullptr;

@@ -15,7 +15,6 @@
 #include <QtWidgets/qprogressbar.h>
 #include <QtWidgets/qpushbutton.h>
 #include <QtWidgets/qradiobutton.h>
-#include <QtWidgets/qscrollarea.h>
 #include <QtWidgets/qscrollbar.h>
 #include <QtWidgets/qslider.h>
 #include <QtWidgets/qtabbar.h>
@@ -43,6 +42,8 @@ public:
     }
 
     QSize sizeHint() const override { return m_menu->sizeHint(); }
+    // The page scrolls rather than squeezing the menu.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -240,10 +241,7 @@ QWidget *tabsAndMenu(QWidget *parent)
 
 QWidget *createStylePage(QWidget *parent)
 {
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(3);
@@ -253,8 +251,7 @@ QWidget *createStylePage(QWidget *parent)
     layout->addWidget(rangesBox(page));
     layout->addWidget(tabsAndMenu(page));
     layout->addStretch();
-    scroll->setWidget(page);
-    return scroll;
+    return page;
 }
 
 } // namespace
