@@ -2,6 +2,8 @@
 
 #include "gallerypage.h"
 
+#include <vxm/vxicon.h>
+
 #include <QtGui/qaction.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qcombobox.h>
@@ -15,6 +17,8 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     setWindowTitle(tr("Gallery"));
 
     QToolBar *tools = addToolBar(tr("Tools"));
+    // The icons' own size: 16 pixels, or 32 on a high-density screen.
+    tools->setIconSize(VxIcon::pixmap(QStringLiteral("Selvamo")).size());
     for (const char *name : { "Selvamo", "zoomin", "zoomout" })
         tools->addAction(action(name));
 

@@ -29,7 +29,8 @@ class MenuPreview : public QWidget
 public:
     explicit MenuPreview(QWidget *parent) : QWidget(parent), m_menu(new QMenu(this))
     {
-        m_menu->addAction(QObject::tr("Open"));
+        // Two shortcuts, so that their column shows.
+        m_menu->addAction(QObject::tr("Open\tCtrl+O"));
         QAction *active = m_menu->addAction(QObject::tr("Active"));
         QAction *checked = m_menu->addAction(QObject::tr("Checked"));
         checked->setCheckable(true);
