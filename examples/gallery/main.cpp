@@ -160,7 +160,7 @@ int main(int argc, char **argv)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Shows every widget of the toolkit."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption screenshot(
             QStringLiteral("screenshot"),
             QStringLiteral("Render every page, and each dialog its pages open, to DIR and exit."),
@@ -180,10 +180,15 @@ int main(int argc, char **argv)
                            "of a temporary folder, for pictures that are the same on every "
                            "run."),
             QStringLiteral("DIR")));
-    parser.process(app);
-
-    int result;
-    {
+    // Parsed rather than processed: a refused option or --help must not
+    // leave the scratch area behind.
+    int result = 0;
+    if (!parser.parse(QCoreApplication::arguments())) {
+        fail("%s", qPrintable(parser.errorText()));
+        result = 2;
+    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        std::printf("%s", qPrintable(parser.helpText()));
+    } else {
         GalleryWindow window;
         window.setGeometry(QGuiApplication::primaryScreen()->geometry());
         if (parser.isSet(screenshot)) {

@@ -39,6 +39,7 @@ struct Run
 {
     bool ok = false;
     QString output;
+    QStringList leftScratch; // scratch folders left in the temporary folder
 };
 
 Run runGallery(const QString &screen, const QString &lang, const QStringList &arguments)
@@ -49,6 +50,9 @@ Run runGallery(const QString &screen, const QString &lang, const QStringList &ar
     const QString screenFile = qEnvironmentVariable(qPrintable(u"VXM_SCREEN_"_s + screen));
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screenFile);
     environment.insert(QStringLiteral("LANG"), lang);
+    // A temporary folder of the run's own shows what the gallery leaves there.
+    QTemporaryDir temporary;
+    environment.insert(u"TMPDIR"_s, temporary.path());
     gallery.setProcessEnvironment(environment);
     gallery.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     gallery.start(qEnvironmentVariable("VXM_GALLERY"), arguments);
@@ -60,6 +64,7 @@ Run runGallery(const QString &screen, const QString &lang, const QStringList &ar
     }
     run.output = QString::fromLocal8Bit(gallery.readAllStandardOutput());
     run.ok = gallery.exitStatus() == QProcess::NormalExit && gallery.exitCode() == 0;
+    run.leftScratch = QDir(temporary.path()).entryList({ u"vxm-gallery-*"_s }, QDir::AllEntries);
     removeStyleSegment();
     return run;
 }
@@ -136,6 +141,7 @@ void TestGallery::picturesAreTheScreen()
             runGallery(screen, lang, { u"--theme"_s, theme, u"--screenshot"_s, out.path() });
     QVERIFY(run.ok);
     QVERIFY(run.output.contains(u"theme "_s + theme));
+    QCOMPARE(run.leftScratch, QStringList());
 
     const QStringList names = pictures(out.path());
     for (const char *expected :
@@ -157,8 +163,11 @@ void TestGallery::scratchHomeByDefault()
     QTemporaryDir out;
     const Run run = runGallery(u"240x320"_s, u"C"_s, { u"--screenshot"_s, out.path() });
     QVERIFY(run.ok);
-    QVERIFY(run.output.contains(u"scratch home"_s));
+    // It says where the scratch home is, and removes it at exit.
+    QVERIFY(run.output.contains(u"scratch home "_s));
+    QVERIFY(run.output.contains(u"/vxm-gallery-"_s));
     QVERIFY(run.output.contains(u"theme HOMESTEAD"_s));
+    QCOMPARE(run.leftScratch, QStringList());
     QCOMPARE(filesUnder(VxmTest::homeDir()), QStringList());
 }
 
@@ -222,6 +231,7 @@ void TestGallery::badOptionsAreRefused_data()
     QTest::newRow("theme with real home")
             << QStringList { u"--real-home"_s, u"--theme"_s, u"BLUE"_s };
     QTest::newRow("scratch that exists") << QStringList { u"--scratch"_s, QDir::tempPath() };
+    QTest::newRow("unknown option") << QStringList { u"--colour"_s };
 }
 
 void TestGallery::badOptionsAreRefused()
@@ -231,6 +241,7 @@ void TestGallery::badOptionsAreRefused()
     const Run run = runGallery(u"240x320"_s, u"C"_s,
                                arguments + QStringList { u"--screenshot"_s, out.path() });
     QVERIFY(!run.ok);
+    QCOMPARE(run.leftScratch, QStringList());
     QCOMPARE(pictures(out.path()), QStringList());
     QCOMPARE(filesUnder(VxmTest::homeDir()), QStringList());
 }
