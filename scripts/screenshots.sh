@@ -10,8 +10,10 @@
 # toolkit's texts in German (default C).
 #
 # The gallery makes its scratch home (with the theme in Settings/vxm.conf) and
-# its sample folders at one fixed, short path, so that the pictures are the
-# same on every run and machine. Each run has a working folder with its
+# its sample folders at one fixed place in the build folder, so that the
+# pictures are the same on every run: the folder tree that shows them starts
+# at "/" and also lists the folders beside each one above, which in /tmp
+# come and go. Each run has a working folder with its
 # own key file, so that its shared image segment is its own; the segment is
 # removed afterwards.
 set -euo pipefail
@@ -28,7 +30,7 @@ themes=(HOMESTEAD BLUE METALLIC)
 screens=(240x320 640x480)
 
 work=$(mktemp -d)
-scratch=/tmp/vxm-gallery-screenshots-$(id -u)
+scratch=$(cd "$VXM_BUILD_DIR" && pwd)/gallery-scratch
 trap 'rm -rf "$work" "$scratch"' EXIT
 
 # The key the style computes with ftok("vxmstyle.shm", 'm') in its working folder.

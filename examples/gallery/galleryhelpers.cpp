@@ -4,6 +4,7 @@
 
 #include <QtCore/qbytearray.h>
 #include <QtCore/qdir.h>
+#include <QtCore/qdiriterator.h>
 #include <QtCore/qelapsedtimer.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qpointer.h>
@@ -20,11 +21,16 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace Gallery {
 
 namespace {
+
+bool still = false;
 
 QString &scratchRoot()
 {
@@ -116,6 +122,42 @@ QString scratchPath(const QString &name)
     return path;
 }
 
+QString sampleFiles()
+{
+    static QString made;
+    if (!made.isEmpty())
+        return made;
+    const QDir root(scratchPath(QStringLiteral("files")));
+    for (const char *folder :
+         { "Documents/Letters", "Music", "Pictures/2003", "Pictures/2004", "Pictures/Family",
+           "Pictures/Friends", "Pictures/Garden", "Pictures/Holiday", "Videos", ".cache" })
+        root.mkpath(QLatin1String(folder));
+    const std::pair<const char *, int> files[] = {
+        { "README", 1200 },           { "Documents/notes.txt", 345 },
+        { "Documents/Letters/bank.doc", 20480 }, { "Pictures/beach.jpg", 64000 },
+        { "Pictures/map.png", 3100 }, { "Pictures/album.html", 2048 },
+        { "Pictures/Holiday/sea.jpg", 90000 }, { "Music/song.ogg", 480000 },
+    };
+    for (const auto &[name, size] : files)
+        writeSampleFile(root, QLatin1String(name), size);
+    settleTimes(root.path());
+    made = root.path();
+    return made;
+}
+
+void settleTimes(const QString &path)
+{
+    // 10 May 2004, 12:00 UTC; links keep their own time, not their target's.
+    const timespec fixed[2] = { { 1084190400, 0 }, { 1084190400, 0 } };
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray entry = QFile::encodeName(it.next());
+        utimensat(AT_FDCWD, entry.constData(), fixed, AT_SYMLINK_NOFOLLOW);
+    }
+    utimensat(AT_FDCWD, QFile::encodeName(path).constData(), fixed, AT_SYMLINK_NOFOLLOW);
+}
+
 void writeSampleFile(const QDir &root, const QString &name, int size,
                      QFileDevice::Permissions permissions)
 {
@@ -128,14 +170,15 @@ void writeSampleFile(const QDir &root, const QString &name, int size,
         file.setPermissions(permissions);
 }
 
-void markOpensDialog(QAbstractButton *button)
+void markOpensDialog(QAbstractButton *button, bool opens)
 {
-    button->setProperty(opensDialog, true);
+    button->setProperty(opensDialog, opens);
 }
 
-void addAnswerButtons(QWidget *page, QGridLayout *grid, QLabel *answer,
-                      const QList<AnswerCall> &calls)
+QList<QAbstractButton *> addAnswerButtons(QWidget *page, QGridLayout *grid, QLabel *answer,
+                                          const QList<AnswerCall> &calls)
 {
+    QList<QAbstractButton *> buttons;
     int index = 0;
     for (const auto &[title, call] : calls) {
         auto *button = new VxPushButton(title, page);
@@ -143,8 +186,20 @@ void addAnswerButtons(QWidget *page, QGridLayout *grid, QLabel *answer,
         QObject::connect(button, &QPushButton::clicked, answer,
                          [answer, call = call] { answer->setText(call()); });
         grid->addWidget(button, index / 2, index % 2);
+        buttons.append(button);
         ++index;
     }
+    return buttons;
+}
+
+void holdStill()
+{
+    still = true;
+}
+
+bool stillPictures()
+{
+    return still;
 }
 
 int takeScreenshots(GalleryWindow &window, const QString &dir)

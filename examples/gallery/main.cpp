@@ -189,6 +189,8 @@ int main(int argc, char **argv)
     } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         std::printf("%s", qPrintable(parser.helpText()));
     } else {
+        if (parser.isSet(screenshot))
+            Gallery::holdStill();
         GalleryWindow window;
         window.setGeometry(QGuiApplication::primaryScreen()->geometry());
         if (parser.isSet(screenshot)) {

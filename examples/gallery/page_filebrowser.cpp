@@ -12,9 +12,7 @@
 namespace {
 
 // The folder combo, the folder tree and the file view kept on one folder of
-// a small tree made for the page in the scratch area, so that the page shows
-// the same folders on every run. The shown folder has enough sub-folders to
-// fill the tree below it. Holding the pen on a file opens its menu.
+// the gallery's sample files. Holding the pen on a file opens its menu.
 class FileBrowserPage : public QWidget
 {
     Q_OBJECT
@@ -22,7 +20,7 @@ class FileBrowserPage : public QWidget
 public:
     explicit FileBrowserPage(QWidget *parent) : QWidget(parent)
     {
-        makeTree();
+        const QDir root(Gallery::sampleFiles());
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(4, 4, 4, 4);
         layout->setSpacing(3);
@@ -52,7 +50,7 @@ public:
         });
         m_view->setMode(0);
         showMode();
-        enter(m_root.filePath(QStringLiteral("Pictures")));
+        enter(root.filePath(QStringLiteral("Pictures")));
     }
 
 private:
@@ -68,29 +66,6 @@ private:
         m_modeButton->setText(m_view->mode() ? tr("Icons") : tr("Details"));
     }
 
-    void write(const QString &name, int size)
-    {
-        Gallery::writeSampleFile(m_root, name, size);
-    }
-
-    void makeTree()
-    {
-        m_root.setPath(Gallery::scratchPath(QStringLiteral("files")));
-        for (const char *folder :
-             { "Documents/Letters", "Music", "Pictures/2003", "Pictures/2004", "Pictures/Family",
-               "Pictures/Friends", "Pictures/Garden", "Pictures/Holiday", "Videos", ".cache" })
-            m_root.mkpath(QLatin1String(folder));
-        write(QStringLiteral("README"), 1200);
-        write(QStringLiteral("Documents/notes.txt"), 345);
-        write(QStringLiteral("Documents/Letters/bank.doc"), 20480);
-        write(QStringLiteral("Pictures/beach.jpg"), 64000);
-        write(QStringLiteral("Pictures/map.png"), 3100);
-        write(QStringLiteral("Pictures/album.html"), 2048);
-        write(QStringLiteral("Pictures/Holiday/sea.jpg"), 90000);
-        write(QStringLiteral("Music/song.ogg"), 480000);
-    }
-
-    QDir m_root;
     VxDirCombo *m_combo = nullptr;
     VxPushButton *m_modeButton = nullptr;
     DirectoryView *m_tree = nullptr;

@@ -90,6 +90,7 @@ private:
         link("notes.txt", QStringLiteral("notes-link"));
         link("Pictures", QStringLiteral("photos"));
         link("gone.txt", QStringLiteral("broken-link"));
+        Gallery::settleTimes(m_tree.path());
     }
 
     QDir m_tree;

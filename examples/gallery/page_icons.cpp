@@ -34,7 +34,7 @@ static QWidget *createIcons(QWidget *parent)
     auto *grid = new QWidget(parent);
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->setHorizontalSpacing(6);
+    layout->setHorizontalSpacing(4);
     layout->setVerticalSpacing(2);
     layout->addWidget(new QLabel(QObject::tr("Normal"), grid), 0, 0);
     layout->addWidget(new QLabel(QObject::tr("Disabled"), grid), 0, 1);

@@ -1,5 +1,6 @@
 // The controls the style draws, each in the states it has a look for.
 
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <QtCore/qtimer.h>
@@ -214,7 +215,10 @@ QWidget *rangesBox(QWidget *parent)
     busy->setValue(20);
     // The application drives a busy bar's block through its value.
     auto *timer = new QTimer(busy);
-    QObject::connect(timer, &QTimer::timeout, busy, [busy] { busy->setValue(busy->value() + 4); });
+    QObject::connect(timer, &QTimer::timeout, busy, [busy] {
+        if (!Gallery::stillPictures())
+            busy->setValue(busy->value() + 4);
+    });
     timer->start(80);
     grid->addWidget(progress, 4, 0, 1, 3);
     grid->addWidget(busy, 5, 0, 1, 3);

@@ -1,7 +1,7 @@
 // The gallery as a user meets it: rendered on a device-sized screen, every
 // picture is exactly the screen, in English and German; it leaves the
-// user's home alone unless told otherwise; its sample folders give the same
-// pictures on every run.
+// user's home alone unless told otherwise; its pictures are the same on
+// every run.
 
 #include "vxmtest.h"
 
@@ -109,7 +109,7 @@ private Q_SLOTS:
     void picturesAreTheScreen();
     void scratchHomeByDefault();
     void realHomeOnRequest();
-    void fileFixturesAreTheSameEveryRun();
+    void picturesAreTheSameEveryRun();
     void badOptionsAreRefused_data();
     void badOptionsAreRefused();
 };
@@ -191,36 +191,35 @@ void TestGallery::cleanup()
     QDir().mkpath(VxmTest::homeDir());
 }
 
-// The file pages show folders of the gallery's own: at the same place, the
-// pictures do not change from run to run, and the place is gone afterwards.
-// The place is the test's own folder: the folder tree also shows whether
-// each folder above has later neighbours, which in /tmp come and go.
-void TestGallery::fileFixturesAreTheSameEveryRun()
+// The pictures do not change from run to run: the file pages show sample
+// folders of the gallery's own (and the scratch area is gone afterwards),
+// the date pages fixed dates, and nothing moves. The scratch area is in the
+// test's own folder: the folder tree also shows the folders beside each
+// folder above, which in /tmp come and go.
+void TestGallery::picturesAreTheSameEveryRun()
 {
     QTemporaryDir work;
     const QString scratch = QDir::current().filePath(u"scratch"_s);
-    QImage first[2];
-    const QString names[2] = { u"File browser.png"_s, u"File views.png"_s };
+    QString out[2];
     for (int round = 0; round < 2; ++round) {
-        const QString out = work.filePath(QString::number(round));
-        const Run run = runGallery(u"640x480"_s, u"C"_s,
-                                   { u"--scratch"_s, scratch, u"--screenshot"_s, out });
+        out[round] = work.filePath(QString::number(round));
+        const Run run = runGallery(u"240x320"_s, u"C"_s,
+                                   { u"--scratch"_s, scratch, u"--screenshot"_s, out[round] });
         QVERIFY(run.ok);
         QVERIFY(!QFileInfo::exists(scratch));
-        for (int i = 0; i < 2; ++i) {
-            const QImage picture(out + u'/' + names[i]);
-            QVERIFY(!picture.isNull());
-            if (round == 0) {
-                first[i] = picture;
-                continue;
-            }
-            const QRect where = difference(picture, first[i]);
-            QVERIFY2(where.isEmpty(), qPrintable(u"%1 differs in %2,%3 %4x%5"_s.arg(names[i])
-                                                         .arg(where.x())
-                                                         .arg(where.y())
-                                                         .arg(where.width())
-                                                         .arg(where.height())));
-        }
+    }
+    const QStringList names = pictures(out[0]);
+    QCOMPARE(pictures(out[1]), names);
+    for (const QString &name : names) {
+        const QImage first(out[0] + u'/' + name);
+        const QImage second(out[1] + u'/' + name);
+        QVERIFY(!first.isNull());
+        const QRect where = difference(first, second);
+        QVERIFY2(where.isEmpty(), qPrintable(u"%1 differs in %2,%3 %4x%5"_s.arg(name)
+                                                     .arg(where.x())
+                                                     .arg(where.y())
+                                                     .arg(where.width())
+                                                     .arg(where.height())));
     }
 }
 
