@@ -64,9 +64,9 @@ void drawComboLabel(const QStyle *style, const QStyleOptionComboBox *combo, QPai
     painter->setClipRect(area);
     const bool enabled = combo->state & QStyle::State_Enabled;
     if (!combo->currentIcon.isNull()) {
-        const QPixmap icon = combo->currentIcon.pixmap(
-                combo->iconSize, painter->device()->devicePixelRatio(),
-                enabled ? QIcon::Normal : QIcon::Disabled);
+        const QPixmap icon = combo->currentIcon.pixmap(combo->iconSize,
+                                                       painter->device()->devicePixelRatio(),
+                                                       enabled ? QIcon::Normal : QIcon::Disabled);
         QRect target(QPoint(0, 0), combo->iconSize);
         target.moveTop(area.top() + (area.height() - target.height()) / 2);
         target.moveLeft(area.left());
@@ -75,8 +75,8 @@ void drawComboLabel(const QStyle *style, const QStyleOptionComboBox *combo, QPai
     }
     const bool selected = (combo->state & QStyle::State_HasFocus) && !combo->editable;
     const QPalette::ColorGroup group = enabled ? QPalette::Normal : QPalette::Disabled;
-    painter->setPen(combo->palette.color(group, selected ? QPalette::HighlightedText
-                                                         : QPalette::Text));
+    painter->setPen(
+            combo->palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       combo->currentText);
     painter->restore();
@@ -491,8 +491,8 @@ QSize VxStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
             // frame, and for the arrow button.
             const QSize base = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
             const QRect field = comboButtonRect(0, 0, 100, 100);
-            const int width =
-                    contentsSize.width() + 2 * (comboLabelInset + 1) + (100 - field.width());
+            const int width = contentsSize.width() + 2 * (comboLabelInset + 1)
+                    + (100 - field.width());
             const int label = qMax(option->fontMetrics.height(), contentsSize.height() - 2);
             const int height = label + 2 * comboLabelInset + (100 - field.height());
             return base.expandedTo(QSize(width, height));

@@ -133,10 +133,14 @@ QString sampleFiles()
            "Pictures/Friends", "Pictures/Garden", "Pictures/Holiday", "Videos", ".cache" })
         root.mkpath(QLatin1String(folder));
     const std::pair<const char *, int> files[] = {
-        { "README", 1200 },           { "Documents/notes.txt", 345 },
-        { "Documents/Letters/bank.doc", 20480 }, { "Pictures/beach.jpg", 64000 },
-        { "Pictures/map.png", 3100 }, { "Pictures/album.html", 2048 },
-        { "Pictures/Holiday/sea.jpg", 90000 }, { "Music/song.ogg", 480000 },
+        { "README", 1200 },
+        { "Documents/notes.txt", 345 },
+        { "Documents/Letters/bank.doc", 20480 },
+        { "Pictures/beach.jpg", 64000 },
+        { "Pictures/map.png", 3100 },
+        { "Pictures/album.html", 2048 },
+        { "Pictures/Holiday/sea.jpg", 90000 },
+        { "Music/song.ogg", 480000 },
     };
     for (const auto &[name, size] : files)
         writeSampleFile(root, QLatin1String(name), size);

@@ -40,8 +40,8 @@ QWidget *createFileDialogPage(QWidget *parent)
           } },
         { QObject::tr("Open files"),
           [=] {
-              const QStringList paths =
-                      VxFileDialog::getOpenFileNames(start, filter, page, "openFiles");
+              const QStringList paths = VxFileDialog::getOpenFileNames(start, filter, page,
+                                                                       "openFiles");
               return u"getOpenFileNames: "_s
                       + (paths.isEmpty() ? QObject::tr("(none)") : paths.join(u'\n'));
           } },

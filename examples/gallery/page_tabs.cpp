@@ -70,9 +70,10 @@ private:
         };
         // Toolkit icons for the bars that show them.
         static const char *const icons[] = {
-            "document", "edit",      "filenew", "folder2", "clock",  "play",
-            "package_utilities", "fileopen", "color_line", "bookmark", "timeselector",
-            "view_multicolumn", "view_detailed", "dialog_info", "forward", "dateselector",
+            "document",      "edit",        "filenew",           "folder2",
+            "clock",         "play",        "package_utilities", "fileopen",
+            "color_line",    "bookmark",    "timeselector",      "view_multicolumn",
+            "view_detailed", "dialog_info", "forward",           "dateselector",
         };
         auto *tabs = new VxTabWidget(this);
         tabs->setTabViewStyle(style);
@@ -82,7 +83,8 @@ private:
             label->setAlignment(Qt::AlignCenter);
             label->setFrameShape(QFrame::StyledPanel);
             if (style & VxTabBar::Icons)
-                tabs->addPage(label, tr(names[first + i]), VxIcon::icon(QLatin1String(icons[first + i])));
+                tabs->addPage(label, tr(names[first + i]),
+                              VxIcon::icon(QLatin1String(icons[first + i])));
             else
                 tabs->addPage(label, tr(names[first + i]));
         }

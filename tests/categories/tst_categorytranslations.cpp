@@ -30,9 +30,10 @@ private Q_SLOTS:
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
         // The line edit's frame and its own margins of two pixels a side.
+        const int frame = editor.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
+                                                      editor.txtCat);
         const int needed = editor.txtCat->fontMetrics().horizontalAdvance(u"Business"_s) + 2 * 2
-                + 2 * editor.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr,
-                                                  editor.txtCat);
+                + 2 * frame;
         QVERIFY2(editor.txtCat->width() >= needed,
                  qPrintable(u"%1 wide, %2 needed"_s.arg(editor.txtCat->width()).arg(needed)));
         QVERIFY(editor.width() <= 240);

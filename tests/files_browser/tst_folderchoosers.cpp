@@ -533,9 +533,12 @@ void TestFolderChoosers::comboShowsFolderWhole_data()
     const QString path = tree() + QLatin1String("alpha/inner");
     const QString ellipsis(QChar(0x2026));
     QTest::newRow("fits") << path << path;
-    QTest::newRow("last folder") << ellipsis + QStringLiteral("/inner") << ellipsis + QStringLiteral("/inner");
-    QTest::newRow("two folders") << ellipsis + QStringLiteral("/alpha/inner") << ellipsis + QStringLiteral("/alpha/inner");
-    QTest::newRow("between") << ellipsis + QStringLiteral("/alpha/inn") << ellipsis + QStringLiteral("/inner");
+    QTest::newRow("last folder") << ellipsis + QStringLiteral("/inner")
+                                 << ellipsis + QStringLiteral("/inner");
+    QTest::newRow("two folders") << ellipsis + QStringLiteral("/alpha/inner")
+                                 << ellipsis + QStringLiteral("/alpha/inner");
+    QTest::newRow("between") << ellipsis + QStringLiteral("/alpha/inn")
+                             << ellipsis + QStringLiteral("/inner");
 }
 
 // A path wider than the combo box gives up its leading folders, so that the

@@ -123,8 +123,7 @@ void TestGallery::picturesAreTheScreen_data()
     QTest::newRow("240x320") << u"240x320"_s << u"C"_s << u"HOMESTEAD"_s << QSize(240, 320);
     QTest::newRow("240x320 German") << u"240x320"_s << u"de"_s << u"BLUE"_s << QSize(240, 320);
     QTest::newRow("640x480") << u"640x480"_s << u"C"_s << u"METALLIC"_s << QSize(640, 480);
-    QTest::newRow("640x480 German") << u"640x480"_s << u"de"_s << u"HOMESTEAD"_s
-                                    << QSize(640, 480);
+    QTest::newRow("640x480 German") << u"640x480"_s << u"de"_s << u"HOMESTEAD"_s << QSize(640, 480);
 }
 
 // The window is the screen, and so is every picture of a page, of the rest
@@ -137,8 +136,8 @@ void TestGallery::picturesAreTheScreen()
     QFETCH(QSize, size);
     QTemporaryDir out;
     QVERIFY(out.isValid());
-    const Run run =
-            runGallery(screen, lang, { u"--theme"_s, theme, u"--screenshot"_s, out.path() });
+    const Run run = runGallery(screen, lang,
+                               { u"--theme"_s, theme, u"--screenshot"_s, out.path() });
     QVERIFY(run.ok);
     QVERIFY(run.output.contains(u"theme "_s + theme));
     QCOMPARE(run.leftScratch, QStringList());
@@ -176,8 +175,8 @@ void TestGallery::scratchHomeByDefault()
 void TestGallery::realHomeOnRequest()
 {
     QTemporaryDir out;
-    const Run run =
-            runGallery(u"240x320"_s, u"C"_s, { u"--real-home"_s, u"--screenshot"_s, out.path() });
+    const Run run = runGallery(u"240x320"_s, u"C"_s,
+                               { u"--real-home"_s, u"--screenshot"_s, out.path() });
     QVERIFY(run.ok);
     QVERIFY(!run.output.contains(u"scratch home"_s));
     const QStringList files = filesUnder(VxmTest::homeDir());
@@ -215,22 +214,23 @@ void TestGallery::picturesAreTheSameEveryRun()
         const QImage second(out[1] + u'/' + name);
         QVERIFY(!first.isNull());
         const QRect where = difference(first, second);
-        QVERIFY2(where.isEmpty(), qPrintable(u"%1 differs in %2,%3 %4x%5"_s.arg(name)
-                                                     .arg(where.x())
-                                                     .arg(where.y())
-                                                     .arg(where.width())
-                                                     .arg(where.height())));
+        QVERIFY2(where.isEmpty(),
+                 qPrintable(u"%1 differs in %2,%3 %4x%5"_s.arg(name)
+                                    .arg(where.x())
+                                    .arg(where.y())
+                                    .arg(where.width())
+                                    .arg(where.height())));
     }
 }
 
 void TestGallery::badOptionsAreRefused_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("unknown theme") << QStringList { u"--theme"_s, u"PURPLE"_s };
+    QTest::newRow("unknown theme") << QStringList{ u"--theme"_s, u"PURPLE"_s };
     QTest::newRow("theme with real home")
-            << QStringList { u"--real-home"_s, u"--theme"_s, u"BLUE"_s };
-    QTest::newRow("scratch that exists") << QStringList { u"--scratch"_s, QDir::tempPath() };
-    QTest::newRow("unknown option") << QStringList { u"--colour"_s };
+            << QStringList{ u"--real-home"_s, u"--theme"_s, u"BLUE"_s };
+    QTest::newRow("scratch that exists") << QStringList{ u"--scratch"_s, QDir::tempPath() };
+    QTest::newRow("unknown option") << QStringList{ u"--colour"_s };
 }
 
 void TestGallery::badOptionsAreRefused()
@@ -238,7 +238,7 @@ void TestGallery::badOptionsAreRefused()
     QFETCH(QStringList, arguments);
     QTemporaryDir out;
     const Run run = runGallery(u"240x320"_s, u"C"_s,
-                               arguments + QStringList { u"--screenshot"_s, out.path() });
+                               arguments + QStringList{ u"--screenshot"_s, out.path() });
     QVERIFY(!run.ok);
     QCOMPARE(run.leftScratch, QStringList());
     QCOMPARE(pictures(out.path()), QStringList());
