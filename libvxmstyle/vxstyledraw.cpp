@@ -47,6 +47,41 @@ bool isVertical(QTabBar::Shape shape)
     }
 }
 
+// A stock combo box's label keeps this far inside the edit field: clear of
+// the focus frame drawn on the field's edge, with one free pixel beside it.
+constexpr int comboLabelInset = 2;
+
+// The current item of a read-only combo box: its icon and text inside the
+// edit field, in HighlightedText while the field shows selected.
+void drawComboLabel(const QStyle *style, const QStyleOptionComboBox *combo, QPainter *painter,
+                    const QWidget *widget)
+{
+    QRect area = style->subControlRect(QStyle::CC_ComboBox, combo, QStyle::SC_ComboBoxEditField,
+                                       widget)
+                         .adjusted(comboLabelInset + 1, comboLabelInset, -comboLabelInset - 1,
+                                   -comboLabelInset);
+    painter->save();
+    painter->setClipRect(area);
+    const bool enabled = combo->state & QStyle::State_Enabled;
+    if (!combo->currentIcon.isNull()) {
+        const QPixmap icon = combo->currentIcon.pixmap(combo->iconSize,
+                                                       painter->device()->devicePixelRatio(),
+                                                       enabled ? QIcon::Normal : QIcon::Disabled);
+        QRect target(QPoint(0, 0), combo->iconSize);
+        target.moveTop(area.top() + (area.height() - target.height()) / 2);
+        target.moveLeft(area.left());
+        painter->drawPixmap(target, icon);
+        area.setLeft(target.right() + 1 + 4);
+    }
+    const bool selected = (combo->state & QStyle::State_HasFocus) && !combo->editable;
+    const QPalette::ColorGroup group = enabled ? QPalette::Normal : QPalette::Disabled;
+    painter->setPen(
+            combo->palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      combo->currentText);
+    painter->restore();
+}
+
 } // namespace
 
 void VxStyle::polish(QWidget *widget)
@@ -226,6 +261,14 @@ void VxStyle::drawControl(ControlElement element, const QStyleOption *option, QP
                               r.y(), r.width(), r.height());
             painter->restore();
             return;
+        }
+        break;
+    case CE_ComboBoxLabel:
+        if (const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            if (!combo->editable) {
+                drawComboLabel(this, combo, painter, widget);
+                return;
+            }
         }
         break;
     case CE_MenuEmptyArea:
@@ -439,6 +482,19 @@ QSize VxStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
                                                       item->maxIconWidth, item, item->fontMetrics);
             return QSize(text + extra,
                          popupMenuItemHeight(item->menuHasCheckableItems, item, item->fontMetrics));
+        }
+        break;
+    case CT_ComboBox:
+        if (qstyleoption_cast<const QStyleOptionComboBox *>(option)) {
+            // Room for the label inside the edit field, clear of the focus
+            // frame, and for the arrow button.
+            const QSize base = QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+            const QRect field = comboButtonRect(0, 0, 100, 100);
+            const int width = contentsSize.width() + 2 * (comboLabelInset + 1)
+                    + (100 - field.width());
+            const int label = qMax(option->fontMetrics.height(), contentsSize.height() - 2);
+            const int height = label + 2 * comboLabelInset + (100 - field.height());
+            return base.expandedTo(QSize(width, height));
         }
         break;
     case CT_TabBarTab:

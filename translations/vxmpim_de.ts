@@ -49,7 +49,7 @@ Die Kategoriendatei bleibt unverändert.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Global</source>

@@ -2,9 +2,12 @@
 
 #include "gallerypage.h"
 
+#include <vxm/vxicon.h>
+
 #include <QtGui/qaction.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qcombobox.h>
+#include <QtWidgets/qscrollarea.h>
 #include <QtWidgets/qstackedwidget.h>
 #include <QtWidgets/qtoolbar.h>
 
@@ -14,6 +17,8 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     setWindowTitle(tr("Gallery"));
 
     QToolBar *tools = addToolBar(tr("Tools"));
+    // The icons' own size: 16 pixels, or 32 on a high-density screen.
+    tools->setIconSize(VxIcon::pixmap(QStringLiteral("Selvamo")).size());
     for (const char *name : { "Selvamo", "zoomin", "zoomout" })
         tools->addAction(action(name));
 
@@ -25,10 +30,18 @@ GalleryWindow::GalleryWindow(QWidget *parent)
     layout->addWidget(m_pages, 1);
     setCentralWidget(central);
 
+    // The chooser is as wide as the window lets it be, not as its longest title.
+    m_chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_chooser->setMinimumContentsLength(8);
+
     const QList<GalleryPage> pages = GalleryPage::all();
     for (const GalleryPage &page : pages) {
         m_chooser->addItem(page.title);
-        m_pages->addWidget(page.create(m_pages));
+        auto *scroll = new QScrollArea(m_pages);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page.create(scroll));
+        m_pages->addWidget(scroll);
     }
     connect(m_chooser, &QComboBox::currentIndexChanged, m_pages, &QStackedWidget::setCurrentIndex);
 
@@ -49,6 +62,11 @@ QString GalleryWindow::pageTitle(int index) const
 void GalleryWindow::showPage(int index)
 {
     m_chooser->setCurrentIndex(index);
+}
+
+QScrollArea *GalleryWindow::pageScrollArea(int index) const
+{
+    return static_cast<QScrollArea *>(m_pages->widget(index));
 }
 
 void GalleryWindow::zoomin()

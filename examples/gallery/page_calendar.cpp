@@ -1,3 +1,4 @@
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <vxm/vxcalendar.h>
@@ -38,6 +39,8 @@ public:
                                               .arg(date.day())
                                               .arg(VxCalendar::monthName(date.month() - 1)));
                 });
+        if (Gallery::stillPictures())
+            m_calendar->setDate(QDate(2004, 5, 10));
         m_calendar->setFocus();
         showDate(m_calendar->date());
     }

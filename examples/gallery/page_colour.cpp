@@ -2,6 +2,7 @@
 
 #include <vxm/colortable.h>
 #include <vxm/vxcolorpanel.h>
+#include <vxm/vxicon.h>
 #include <vxm/vxpushbutton.h>
 #include <vxm/vxselectcoloraction.h>
 
@@ -25,6 +26,9 @@ public:
         layout->setSpacing(4);
 
         auto *toolBar = new QToolBar(this);
+        // The pictures' own size (32 pixels on a high-density screen), as on
+        // the Fill button beside the bar.
+        toolBar->setIconSize(VxIcon::pixmap(QStringLiteral("color_fill")).size());
         m_text = new VxSelectColorAction(VxSelectColorAction::TextColor, this);
         m_line = new VxSelectColorAction(VxSelectColorAction::LineColor, this);
         m_fill = new VxSelectColorAction(VxSelectColorAction::FillColor, this);

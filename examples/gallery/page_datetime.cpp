@@ -28,16 +28,21 @@ public:
         m_value = new QLabel(this);
         layout->addWidget(m_value);
 
-        layout->addWidget(new QLabel(tr("Date only, month names; time only:"), this));
+        auto *onlyLabel = new QLabel(tr("Date only, month names; time only:"), this);
+        onlyLabel->setWordWrap(true);
+        layout->addWidget(onlyLabel);
         auto *dateOnly = new VxDateTimeEditor(this);
         dateOnly->setMonthLong(true);
         dateOnly->setOnlyDate(true);
         dateOnly->onlyDate(true);
+        // Fixed values rather than now, so that the pictures stay the same.
+        dateOnly->setDateTime(QDateTime(QDate(2004, 5, 10), QTime(21, 5)));
         layout->addWidget(dateOnly);
         auto *timeOnly = new VxDateTimeEditor(this);
         timeOnly->useBigIcon(true);
         timeOnly->setOnlyTime(true);
         timeOnly->onlyTime(true);
+        timeOnly->setDateTime(QDateTime(QDate(2004, 5, 10), QTime(21, 5)));
         layout->addWidget(timeOnly);
 
         layout->addWidget(new QLabel(tr("Duration:"), this));

@@ -98,6 +98,7 @@ QWidget *createDialogsPage(QWidget *parent)
 
     // Through the window's own action when there is one, as an application does.
     auto *about = new VxPushButton(QObject::tr("About"), page);
+    Gallery::markOpensDialog(about);
     QObject::connect(about, &QPushButton::clicked, page, [page] {
         auto *window = qobject_cast<VxmMainWindow *>(page->window());
         if (QAction *action = window ? window->action("Selvamo") : nullptr)

@@ -7,13 +7,12 @@
 #include <vxm/vxpushbutton.h>
 
 #include <QtCore/qdir.h>
-#include <QtCore/qtemporarydir.h>
 #include <QtWidgets/qboxlayout.h>
 
 namespace {
 
 // The folder combo, the folder tree and the file view kept on one folder of
-// a small tree made for the page. Holding the pen on a file opens its menu.
+// the gallery's sample files. Holding the pen on a file opens its menu.
 class FileBrowserPage : public QWidget
 {
     Q_OBJECT
@@ -21,7 +20,7 @@ class FileBrowserPage : public QWidget
 public:
     explicit FileBrowserPage(QWidget *parent) : QWidget(parent)
     {
-        makeTree();
+        const QDir root(Gallery::sampleFiles());
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(4, 4, 4, 4);
         layout->setSpacing(3);
@@ -51,7 +50,7 @@ public:
         });
         m_view->setMode(0);
         showMode();
-        enter(m_root.path() + QLatin1String("/Pictures"));
+        enter(root.filePath(QStringLiteral("Pictures")));
     }
 
 private:
@@ -67,28 +66,6 @@ private:
         m_modeButton->setText(m_view->mode() ? tr("Icons") : tr("Details"));
     }
 
-    void write(const QString &name, int size)
-    {
-        Gallery::writeSampleFile(QDir(m_root.path()), name, size);
-    }
-
-    void makeTree()
-    {
-        QDir root(m_root.path());
-        for (const char *folder : { "Documents/Letters", "Pictures/Holiday", "Pictures/Family",
-                                    "Music", ".cache" })
-            root.mkpath(QLatin1String(folder));
-        write(QStringLiteral("README"), 1200);
-        write(QStringLiteral("Documents/notes.txt"), 345);
-        write(QStringLiteral("Documents/Letters/bank.doc"), 20480);
-        write(QStringLiteral("Pictures/beach.jpg"), 64000);
-        write(QStringLiteral("Pictures/map.png"), 3100);
-        write(QStringLiteral("Pictures/album.html"), 2048);
-        write(QStringLiteral("Pictures/Holiday/sea.jpg"), 90000);
-        write(QStringLiteral("Music/song.ogg"), 480000);
-    }
-
-    QTemporaryDir m_root;
     VxDirCombo *m_combo = nullptr;
     VxPushButton *m_modeButton = nullptr;
     DirectoryView *m_tree = nullptr;

@@ -1,3 +1,4 @@
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <vxm/bookmarkmanager.h>
@@ -81,6 +82,8 @@ QWidget *createFileDialogsPage(QWidget *parent)
     QObject::connect(newFolder, &QPushButton::clicked, answer,
                      [page, answer] { answer->setText(askFolderName(page)); });
 
+    for (QAbstractButton *button : { organize, rename, newFolder })
+        Gallery::markOpensDialog(button);
     layout->addWidget(organize);
     layout->addWidget(rename);
     layout->addWidget(newFolder);

@@ -7,7 +7,6 @@
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
-#include <QtCore/qtemporarydir.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qlabel.h>
 
@@ -15,8 +14,9 @@
 
 namespace {
 
-// Both file views on a small folder tree made for the page: folders, files
-// of several types, links (one of them broken) and a file nobody may read.
+// Both file views on a small folder tree made for the page in the scratch
+// area: folders, files of several types, links (one of them broken) and a
+// file nobody may read.
 class FileViewsPage : public QWidget
 {
     Q_OBJECT
@@ -50,7 +50,7 @@ private:
     {
         m_detail->setDir(folder);
         m_list->setDir(folder);
-        const QString relative = QDir(m_tree.path()).relativeFilePath(folder);
+        const QString relative = m_tree.relativeFilePath(folder);
         m_folder->setText(relative == QLatin1String(".") ? QStringLiteral("/") : u'/' + relative);
         if (VxListViewItem *first = m_detail->firstChild())
             m_detail->setCurrentItem(first);
@@ -58,7 +58,7 @@ private:
 
     void write(const QString &name, int size, QFile::Permissions permissions = {})
     {
-        Gallery::writeSampleFile(QDir(m_tree.path()), name, size, permissions);
+        Gallery::writeSampleFile(m_tree, name, size, permissions);
     }
 
     void link(const char *target, const QString &name)
@@ -69,9 +69,9 @@ private:
 
     void makeTree()
     {
-        QDir root(m_tree.path());
+        m_tree.setPath(Gallery::scratchPath(QStringLiteral("views")));
         for (const char *folder : { "Documents", "Pictures", "Music", "Pictures/Holiday" })
-            root.mkpath(QLatin1String(folder));
+            m_tree.mkpath(QLatin1String(folder));
         write(QStringLiteral("README"), 1200);
         write(QStringLiteral("notes.txt"), 345);
         write(QStringLiteral("letter.doc"), 20480);
@@ -90,9 +90,10 @@ private:
         link("notes.txt", QStringLiteral("notes-link"));
         link("Pictures", QStringLiteral("photos"));
         link("gone.txt", QStringLiteral("broken-link"));
+        Gallery::settleTimes(m_tree.path());
     }
 
-    QTemporaryDir m_tree;
+    QDir m_tree;
     VxFileView *m_options = nullptr;
     QLabel *m_folder = nullptr;
     SFileListView *m_detail = nullptr;

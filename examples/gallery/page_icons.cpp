@@ -5,7 +5,6 @@
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qgridlayout.h>
 #include <QtWidgets/qlabel.h>
-#include <QtWidgets/qscrollarea.h>
 
 // The icons the toolkit looks up by name, beside their generated disabled look.
 static const char *const toolkitIcons[] = {
@@ -32,13 +31,10 @@ static QLabel *pictureLabel(const QIcon &icon, QIcon::Mode mode, QWidget *parent
 
 static QWidget *createIcons(QWidget *parent)
 {
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *grid = new QWidget;
+    auto *grid = new QWidget(parent);
     auto *layout = new QGridLayout(grid);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->setHorizontalSpacing(6);
+    layout->setHorizontalSpacing(4);
     layout->setVerticalSpacing(2);
     layout->addWidget(new QLabel(QObject::tr("Normal"), grid), 0, 0);
     layout->addWidget(new QLabel(QObject::tr("Disabled"), grid), 0, 1);
@@ -54,8 +50,7 @@ static QWidget *createIcons(QWidget *parent)
     }
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(row, 1);
-    scroll->setWidget(grid);
-    return scroll;
+    return grid;
 }
 
 VXM_GALLERY_PAGE(20, "Icons", createIcons)

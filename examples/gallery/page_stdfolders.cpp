@@ -1,3 +1,4 @@
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <vxm/config.h>
@@ -67,6 +68,7 @@ QWidget *createStdFoldersPage(QWidget *parent)
     // As an application uses the editor: it stores the list only when the
     // user accepted.
     auto *edit = new VxPushButton(QObject::tr("Standard folders..."), page);
+    Gallery::markOpensDialog(edit);
     QObject::connect(edit, &QPushButton::clicked, answer, [page, answer] {
         addSampleFolders();
         StandartDirectoryDialog dialog(page);

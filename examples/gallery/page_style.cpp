@@ -1,5 +1,6 @@
 // The controls the style draws, each in the states it has a look for.
 
+#include "galleryhelpers.h"
 #include "gallerypage.h"
 
 #include <QtCore/qtimer.h>
@@ -15,7 +16,6 @@
 #include <QtWidgets/qprogressbar.h>
 #include <QtWidgets/qpushbutton.h>
 #include <QtWidgets/qradiobutton.h>
-#include <QtWidgets/qscrollarea.h>
 #include <QtWidgets/qscrollbar.h>
 #include <QtWidgets/qslider.h>
 #include <QtWidgets/qtabbar.h>
@@ -30,7 +30,8 @@ class MenuPreview : public QWidget
 public:
     explicit MenuPreview(QWidget *parent) : QWidget(parent), m_menu(new QMenu(this))
     {
-        m_menu->addAction(QObject::tr("Open"));
+        // Two shortcuts, so that their column shows.
+        m_menu->addAction(QObject::tr("Open\tCtrl+O"));
         QAction *active = m_menu->addAction(QObject::tr("Active"));
         QAction *checked = m_menu->addAction(QObject::tr("Checked"));
         checked->setCheckable(true);
@@ -43,6 +44,8 @@ public:
     }
 
     QSize sizeHint() const override { return m_menu->sizeHint(); }
+    // The page scrolls rather than squeezing the menu.
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -212,7 +215,10 @@ QWidget *rangesBox(QWidget *parent)
     busy->setValue(20);
     // The application drives a busy bar's block through its value.
     auto *timer = new QTimer(busy);
-    QObject::connect(timer, &QTimer::timeout, busy, [busy] { busy->setValue(busy->value() + 4); });
+    QObject::connect(timer, &QTimer::timeout, busy, [busy] {
+        if (!Gallery::stillPictures())
+            busy->setValue(busy->value() + 4);
+    });
     timer->start(80);
     grid->addWidget(progress, 4, 0, 1, 3);
     grid->addWidget(busy, 5, 0, 1, 3);
@@ -240,10 +246,7 @@ QWidget *tabsAndMenu(QWidget *parent)
 
 QWidget *createStylePage(QWidget *parent)
 {
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(3);
@@ -253,8 +256,7 @@ QWidget *createStylePage(QWidget *parent)
     layout->addWidget(rangesBox(page));
     layout->addWidget(tabsAndMenu(page));
     layout->addStretch();
-    scroll->setWidget(page);
-    return scroll;
+    return page;
 }
 
 } // namespace

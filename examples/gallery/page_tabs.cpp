@@ -1,5 +1,6 @@
 #include "gallerypage.h"
 
+#include <vxm/vxicon.h>
 #include <vxm/vxtabbar.h>
 #include <vxm/vxtabwidget.h>
 
@@ -67,6 +68,13 @@ private:
             QT_TR_NOOP("&Docs"),   QT_TR_NOOP("&Help"),  QT_TR_NOOP("&Inbox"),
             QT_TR_NOOP("&Journal"),
         };
+        // Toolkit icons for the bars that show them.
+        static const char *const icons[] = {
+            "document",      "edit",        "filenew",           "folder2",
+            "clock",         "play",        "package_utilities", "fileopen",
+            "color_line",    "bookmark",    "timeselector",      "view_multicolumn",
+            "view_detailed", "dialog_info", "forward",           "dateselector",
+        };
         auto *tabs = new VxTabWidget(this);
         tabs->setTabViewStyle(style);
         tabs->setTabPosition(position);
@@ -74,7 +82,11 @@ private:
             auto *label = new QLabel(tr("Page %1").arg(i + 1));
             label->setAlignment(Qt::AlignCenter);
             label->setFrameShape(QFrame::StyledPanel);
-            tabs->addPage(label, tr(names[first + i]));
+            if (style & VxTabBar::Icons)
+                tabs->addPage(label, tr(names[first + i]),
+                              VxIcon::icon(QLatin1String(icons[first + i])));
+            else
+                tabs->addPage(label, tr(names[first + i]));
         }
         return tabs;
     }

@@ -10,7 +10,6 @@
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qlabel.h>
 #include <QtWidgets/qmenu.h>
-#include <QtWidgets/qscrollarea.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,10 +29,7 @@ QPixmap swatch(const QColor &colour)
 
 QWidget *createWidgets(QWidget *parent)
 {
-    auto *scroll = new QScrollArea(parent);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameStyle(QFrame::NoFrame);
-    auto *page = new QWidget;
+    auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
@@ -108,9 +104,7 @@ QWidget *createWidgets(QWidget *parent)
     spins->addStretch();
     layout->addLayout(spins);
     layout->addStretch();
-
-    scroll->setWidget(page);
-    return scroll;
+    return page;
 }
 
 } // namespace

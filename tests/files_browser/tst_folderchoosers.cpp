@@ -9,6 +9,7 @@
 #include <QtCore/qfile.h>
 #include <QtGui/qpainter.h>
 #include <QtTest/qsignalspy.h>
+#include <QtWidgets/qstyleoption.h>
 
 #include <unistd.h>
 
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void comboChain_data();
     void comboChain();
     void comboReportsChoice();
+    void comboShowsFolderWhole_data();
+    void comboShowsFolderWhole();
     void choosersFollowEachOther();
 
 private:
@@ -520,6 +523,53 @@ void TestFolderChoosers::comboReportsChoice()
     // Choosing keeps the deeper entries until the next setDir().
     QCOMPARE(comboItems(combo), chainTo(tree() + QLatin1String("alpha/inner")));
     QCOMPARE(combo.currentDir(), tree() + QLatin1String("alpha"));
+}
+
+void TestFolderChoosers::comboShowsFolderWhole_data()
+{
+    QTest::addColumn<QString>("room");  // the text that just fits
+    QTest::addColumn<QString>("shown"); // what the combo box shows
+
+    const QString path = tree() + QLatin1String("alpha/inner");
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("fits") << path << path;
+    QTest::newRow("last folder") << ellipsis + QStringLiteral("/inner")
+                                 << ellipsis + QStringLiteral("/inner");
+    QTest::newRow("two folders") << ellipsis + QStringLiteral("/alpha/inner")
+                                 << ellipsis + QStringLiteral("/alpha/inner");
+    QTest::newRow("between") << ellipsis + QStringLiteral("/alpha/inn")
+                             << ellipsis + QStringLiteral("/inner");
+}
+
+// A path wider than the combo box gives up its leading folders, so that the
+// current folder shows whole; it looks as a combo box showing the shortened
+// text would, and keeps its full path as its text.
+void TestFolderChoosers::comboShowsFolderWhole()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, shown);
+    const QString path = tree() + QLatin1String("alpha/inner");
+
+    VxDirCombo combo;
+    combo.setDir(path);
+    VxComboBox reference;
+    reference.insertItem(*Mime::get()->dir(), shown);
+    // Wide enough for the edit field to hold the picture, the text 5 pixels
+    // after it and 2 free pixels after the text.
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.rect = QRect(0, 0, 500, combo.sizeHint().height());
+    const int field = combo.style()
+                              ->subControlRect(QStyle::CC_ComboBox, &option,
+                                               QStyle::SC_ComboBoxEditField, &combo)
+                              .width();
+    const int width = 500 - field + Mime::get()->dir()->width() + 5
+            + QFontMetrics(combo.font()).horizontalAdvance(room) + 2;
+    const QSize size(width, option.rect.height());
+    combo.resize(size);
+    reference.resize(size);
+    QCOMPARE(combo.grab().toImage(), reference.grab().toImage());
+    QCOMPARE(combo.currentDir(), path);
 }
 
 void TestFolderChoosers::choosersFollowEachOther()

@@ -72,6 +72,8 @@ private slots:
     void comboButton_data();
     void comboButton();
     void comboButtonGeometry();
+    void stockComboLabel_data();
+    void stockComboLabel();
     void roundedPanel();
     void flatPanel();
     void flatListForgetsDestroyedWidgets();
@@ -429,6 +431,73 @@ void TestStyleDraw::comboButtonGeometry()
     const QImage image = grabbed(combo, QSize(100, 24));
     QCOMPARE(image.pixel(0, 0), entry(0).rgb());
     QCOMPARE(image.pixel(85, 18), frameColor("COMBOBUTTON", 0));
+}
+
+void TestStyleDraw::stockComboLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("focused") << QStringLiteral("Style") << true;
+    QTest::newRow("descenders") << QStringLiteral("gjpqy") << true;
+    QTest::newRow("capitals") << QStringLiteral("WMQ") << true;
+    QTest::newRow("unfocused") << QStringLiteral("Style") << false;
+}
+
+// A stock combo box at its size hint: the label keeps clear of the focus
+// frame on the edit field's edge, with a free pixel beside it on each side.
+void TestStyleDraw::stockComboLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, focused);
+    QComboBox combo;
+    combo.addItem(text);
+    combo.ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.rect = QRect(QPoint(0, 0), combo.sizeHint());
+    option.currentText = text;
+    if (focused)
+        option.state |= QStyle::State_HasFocus;
+    const auto render = [&](const QStyleOptionComboBox &shown) {
+        return paint(shown.rect.size(), [&](QPainter &p) {
+            p.setFont(combo.font());
+            m_style->drawComplexControl(QStyle::CC_ComboBox, &shown, &p, &combo);
+            m_style->drawControl(QStyle::CE_ComboBoxLabel, &shown, &p, &combo);
+        });
+    };
+    QStyleOptionComboBox empty = option;
+    empty.currentText.clear();
+    const QImage with = render(option);
+    const QImage without = render(empty);
+    QRect label;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y))
+                label |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!label.isEmpty());
+    const QRect field = m_style->subElementRect(QStyle::SE_ComboBoxFocusRect, &option, &combo);
+    const QRect clear = field.adjusted(2, 2, -2, -2);
+    QVERIFY2(clear.contains(label),
+             qPrintable(QStringLiteral("label %1,%2 %3x%4 outside %5,%6 %7x%8")
+                                .arg(label.x())
+                                .arg(label.y())
+                                .arg(label.width())
+                                .arg(label.height())
+                                .arg(clear.x())
+                                .arg(clear.y())
+                                .arg(clear.width())
+                                .arg(clear.height())));
+    // Drawn in the colour the field asks for: selected while focused.
+    const QColor expected = combo.palette().color(focused ? QPalette::HighlightedText
+                                                          : QPalette::Text);
+    bool found = false;
+    for (int y = label.top(); y <= label.bottom() && !found; ++y) {
+        for (int x = label.left(); x <= label.right() && !found; ++x)
+            found = with.pixel(x, y) == expected.rgb();
+    }
+    QVERIFY(found);
 }
 
 void TestStyleDraw::roundedPanel()
