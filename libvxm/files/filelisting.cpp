@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace VxFileListing {
 
 QString folderOf(const QString &path)
@@ -64,6 +67,83 @@ QString linkText(const QString &path)
     if (error)
         return QString();
     return QFile::decodeName(QByteArray::fromStdString(target.string()));
+}
+
+namespace {
+
+void describe(Entry &entry, const struct stat &info)
+{
+    entry.size = info.st_size;
+    // As QFileInfo has it: whole milliseconds, and none at the epoch itself.
+    entry.modified = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    entry.hasModified = entry.modified != 0;
+    entry.isDir = S_ISDIR(info.st_mode);
+    entry.permissions = info.st_mode & 0777;
+    entry.ownerId = info.st_uid;
+    entry.groupId = info.st_gid;
+}
+
+} // namespace
+
+QDateTime Entry::lastModified() const
+{
+    return hasModified ? QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC).toLocalTime()
+                       : QDateTime();
+}
+
+Entry EntryReader::read(const QFileInfo &info)
+{
+    Entry entry = read(info.filePath());
+    entry.fileName = info.fileName();
+    return entry;
+}
+
+Entry EntryReader::read(const QString &path)
+{
+    Entry entry;
+    entry.filePath = path;
+    entry.fileName = path.mid(path.lastIndexOf(u'/') + 1);
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info;
+    if (::lstat(native.constData(), &info) != 0)
+        return entry;
+    if (S_ISLNK(info.st_mode)) {
+        entry.isSymLink = true;
+        // A link whose target is gone describes nothing.
+        if (::stat(native.constData(), &info) != 0)
+            return entry;
+    }
+    describe(entry, info);
+    // The user's own rights, as the system grants them (superuser, ACLs).
+    entry.isReadable = ::access(native.constData(), R_OK) == 0;
+    // Without any execute bit nobody may run a file; folders never ask.
+    entry.isExecutable = !entry.isDir && (info.st_mode & 0111)
+            && ::access(native.constData(), X_OK) == 0;
+    return entry;
+}
+
+QString EntryReader::owner(const Entry &entry)
+{
+    auto it = m_owners.constFind(entry.ownerId);
+    if (it == m_owners.constEnd())
+        it = m_owners.insert(entry.ownerId, QFileInfo(entry.filePath).owner());
+    return *it;
+}
+
+QString EntryReader::group(const Entry &entry)
+{
+    auto it = m_groups.constFind(entry.groupId);
+    if (it == m_groups.constEnd())
+        it = m_groups.insert(entry.groupId, QFileInfo(entry.filePath).group());
+    return *it;
+}
+
+QString EntryReader::shared(const QString &text)
+{
+    auto it = m_texts.constFind(text);
+    if (it == m_texts.constEnd())
+        it = m_texts.insert(text, text);
+    return *it;
 }
 
 int drawPicture(QPainter *painter, int x, int y, const QPixmap *picture, bool link, bool locked)

@@ -4,8 +4,10 @@
 //  W A R N I N G: not part of the toolkit's API; may change without notice.
 //  Shared by the two file views.
 
+#include <QtCore/qdatetime.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qfileinfo.h>
+#include <QtCore/qhash.h>
 #include <QtCore/qstring.h>
 
 class QFont;
@@ -30,6 +32,59 @@ QFileInfoList files(const QString &folder, const VxFileView *view, QDir::SortFla
 
 /*! The raw text of the symbolic link \a path, or empty when it is none. */
 QString linkText(const QString &path);
+
+/*!
+    What the views show of one entry, read with one lstat (and a stat of
+    the target for a link) instead of QFileInfo's call per attribute. Every
+    field means what the QFileInfo function of that name gives: all but
+    the link flag describe the link's target.
+*/
+struct Entry
+{
+    QString fileName;
+    QString filePath;
+    qint64 size = 0;
+    // Milliseconds since the epoch; only when hasModified.
+    qint64 modified = 0;
+    bool hasModified = false;
+    bool isDir = false;
+    bool isSymLink = false;
+    bool isReadable = false;
+    // Not looked up for folders, which never show it.
+    bool isExecutable = false;
+    // The nine permission bits of the mode, rwxrwxrwx.
+    uint permissions = 0;
+    uint ownerId = uint(-2);
+    uint groupId = uint(-2);
+
+    QDateTime lastModified() const;
+};
+
+/*!
+    Reads the entries of one listing. Owner and group names are looked up
+    once per listing and id, and the texts the detail view shows are shared
+    between the rows that show the same one.
+*/
+class EntryReader
+{
+public:
+    /*! Describes \a info's file, which need not exist. */
+    Entry read(const QFileInfo &info);
+    /*! Describes the file at \a path. */
+    Entry read(const QString &path);
+
+    /*! QFileInfo::owner() and group() of \a entry. */
+    QString owner(const Entry &entry);
+    QString group(const Entry &entry);
+
+    /*! \a text, or an earlier string equal to it, so that equal cells share one. */
+    QString shared(const QString &text);
+
+private:
+    QHash<uint, QString> m_owners;
+    QHash<uint, QString> m_groups;
+    QHash<QString, QString> m_texts;
+};
 
 /*!
     Draws an entry's \a picture (null draws nothing) with its top-left
