@@ -12,6 +12,8 @@
 //   bench_files                              1k and 10k files
 //   bench_files --benchmark_filter=/100000/  100k files, and the memory case
 //   bench_files --benchmark_filter=.         everything
+//   bench_files --run list 10000 20          one contender (floor, detail,
+//                                            qt_tree, list, qt_list) alone
 
 #include <vxm/vxfileview.h>
 
@@ -355,6 +357,20 @@ int main(int argc, char **argv)
     if (argc == 5 && !std::strcmp(argv[1], "--memory-probe"))
         return memoryProbe(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                            std::atoi(argv[4]));
+
+    // One contender alone, for a profiler: --run KIND FILES ROUNDS.
+    if (argc == 5 && !std::strcmp(argv[1], "--run")) {
+        const int files = std::atoi(argv[3]);
+        const QString folder = fixture(files);
+        for (const Contender &contender : contenders()) {
+            if (!std::strcmp(contender.name, argv[2])) {
+                for (int round = std::atoi(argv[4]); round > 0; --round)
+                    contender.run(folder, files);
+                return 0;
+            }
+        }
+        return 1;
+    }
 
     std::vector<char *> args(argv, argv + argc);
     std::string quick = "--benchmark_filter=FileViews/(1000|10000)/";

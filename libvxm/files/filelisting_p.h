@@ -42,12 +42,14 @@ QString linkText(const QString &path);
 struct Entry
 {
     QString fileName;
+    // Empty for an entry of the reader's folder: EntryReader::pathOf().
     QString filePath;
     qint64 size = 0;
     // Milliseconds since the epoch; only when hasModified.
     qint64 modified = 0;
     bool hasModified = false;
     bool isDir = false;
+    bool isFile = false;
     bool isSymLink = false;
     bool isReadable = false;
     // Not looked up for folders, which never show it.
@@ -68,10 +70,17 @@ struct Entry
 class EntryReader
 {
 public:
+    /*! For entries of \a folder, read relative to it; any folder without one. */
+    explicit EntryReader(const QString &folder = QString());
+    ~EntryReader();
+
     /*! Describes \a info's file, which need not exist. */
     Entry read(const QFileInfo &info);
     /*! Describes the file at \a path. */
     Entry read(const QString &path);
+
+    /*! The path of \a entry. */
+    QString pathOf(const Entry &entry) const;
 
     /*! QFileInfo::owner() and group() of \a entry. */
     QString owner(const Entry &entry);
@@ -81,9 +90,37 @@ public:
     QString shared(const QString &text);
 
 private:
+    friend struct Listing;
+
+    Entry read(const QString &path, int folder, const QByteArray &name);
+    bool read(int folder, const char *name, Entry *entry);
+
+    QString m_folder;
+    QString m_folderSlash;
+    int m_folderFd = -1;
     QHash<uint, QString> m_owners;
     QHash<uint, QString> m_groups;
     QHash<QString, QString> m_texts;
+
+    Q_DISABLE_COPY_MOVE(EntryReader)
+};
+
+/*!
+    One listing of a folder for the views: what folders() and files() give
+    for the file view's options, in the same order, described by \a reader
+    (made for the same folder).
+*/
+struct Listing
+{
+    Listing(const QString &folder, const VxFileView *view, QDir::SortFlags sort,
+            bool withFolders, bool withFiles, EntryReader &reader);
+
+    QList<Entry> folders;
+    QList<Entry> files;
+
+private:
+    bool readDirectly(const QString &folder, const VxFileView *view, QDir::SortFlags sort,
+                      bool withFolders, bool withFiles, EntryReader &reader);
 };
 
 /*!

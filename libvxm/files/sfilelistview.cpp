@@ -253,14 +253,14 @@ void SFileListView::listFolder()
     // Each group is read in reverse and its rows taken from the back, as if
     // each row went to the top in turn: ties in the sort keep that order.
     const QDir::SortFlags sort(m_view->sortMode() ^ QDir::Reversed);
-    VxFileListing::EntryReader reader;
+    VxFileListing::EntryReader reader(m_listed);
     std::array<QString, 512> permissions;
     const QString noLink = padded(QString());
     QList<QTreeWidgetItem *> rows;
-    auto addRows = [&](const QFileInfoList &entries, bool folders) {
+    auto addRows = [&](const QList<VxFileListing::Entry> &entries, bool folders) {
         rows.reserve(rows.size() + entries.size());
         for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-            const VxFileListing::Entry entry = reader.read(*it);
+            const VxFileListing::Entry &entry = *it;
             auto *row = new SFileListViewItem(nullptr, entry);
             row->setText(SizeColumn, sizeText(entry.size));
             row->setText(ModifiedColumn, reader.shared(dateText(entry)));
@@ -271,18 +271,18 @@ void SFileListView::listFolder()
             row->setText(OwnerColumn, reader.shared(padded(reader.owner(entry))));
             row->setText(GroupColumn, reader.shared(padded(reader.group(entry))));
             row->setText(LinkColumn, entry.isSymLink
-                                 ? padded(VxFileListing::linkText(entry.filePath))
+                                 ? padded(VxFileListing::linkText(reader.pathOf(entry)))
                                  : noLink);
             if (folders)
                 row->setExpandable(true);
             rows.append(row);
         }
     };
-    if (m_view->showDirs())
-        addRows(VxFileListing::folders(m_listed, m_view, sort), true);
+    const VxFileListing::Listing listing(m_listed, m_view, sort, m_view->showDirs(),
+                                         !m_view->onlyDirs(), reader);
+    addRows(listing.folders, true);
     const bool anyFolder = !rows.isEmpty();
-    if (!m_view->onlyDirs())
-        addRows(VxFileListing::files(m_listed, m_view, sort), false);
+    addRows(listing.files, false);
     insertTopLevelItems(0, rows);
     setRootIsDecorated(anyFolder);
 }
