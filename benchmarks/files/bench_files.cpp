@@ -2,7 +2,8 @@
 // application would use instead (QFileSystemModel with a QTreeView or a
 // QListView) and against the floor of any listing: readdir, one stat per
 // entry and a sort by name. Time runs from creating the view until the
-// listing is complete and painted, on a warm disk cache.
+// listing is complete and painted, on a warm disk cache; taking the view
+// down again is not counted.
 //
 // The contenders run interleaved in every round (the order rotates), so a
 // noisy machine slows them alike; the figures are medians over the rounds,
@@ -103,9 +104,12 @@ void paintNow(QWidget *window)
     window->repaint();
 }
 
-void vxmView(const QString &folder, int mode)
+using Window = std::unique_ptr<QWidget>;
+
+// Each contender returns its window: taking it down is not part of the time.
+Window vxmView(const QString &folder, int mode)
 {
-    const auto window = screen();
+    auto window = screen();
     auto *view = new VxFileView(false, window.get());
     view->resize(screenSize);
     if (!mode)
@@ -113,6 +117,7 @@ void vxmView(const QString &folder, int mode)
     view->setDir(folder);
     paintNow(window.get());
     benchmark::DoNotOptimize(view);
+    return window;
 }
 
 // Until the model has read the whole folder: its loader reports the folder
@@ -131,9 +136,9 @@ void waitForModel(QFileSystemModel *model, const QModelIndex &root, int rows)
     QCoreApplication::processEvents();
 }
 
-void qtView(const QString &folder, int files, bool tree)
+Window qtView(const QString &folder, int files, bool tree)
 {
-    const auto window = screen();
+    auto window = screen();
     auto *model = new QFileSystemModel(window.get());
     bool loaded = false;
     QObject::connect(model, &QFileSystemModel::directoryLoaded, model,
@@ -150,6 +155,7 @@ void qtView(const QString &folder, int files, bool tree)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     waitForModel(model, root, files + SubFolders);
     paintNow(window.get());
+    return window;
 }
 
 struct Entry
@@ -160,12 +166,12 @@ struct Entry
 };
 
 // readdir, one stat each, folders first, each group by name ignoring case.
-void floorListing(const QString &folder)
+Window floorListing(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     DIR *dir = opendir(path.constData());
     if (!dir)
-        return;
+        return nullptr;
     std::vector<Entry> entries;
     const int fd = dirfd(dir);
     while (const dirent *entry = readdir(dir)) {
@@ -183,14 +189,18 @@ void floorListing(const QString &folder)
         return strcasecmp(a.name.c_str(), b.name.c_str()) < 0;
     });
     benchmark::DoNotOptimize(entries.data());
+    return nullptr;
 }
 
-double secondsOf(const std::function<void()> &run)
+double secondsOf(const std::function<Window()> &run)
 {
     QElapsedTimer timer;
     timer.start();
-    run();
-    return timer.nsecsElapsed() / 1e9;
+    Window window = run();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return seconds;
 }
 
 double median(std::vector<double> values)
@@ -203,17 +213,19 @@ double median(std::vector<double> values)
 struct Contender
 {
     const char *name;
-    std::function<void(const QString &folder, int files)> run;
+    std::function<Window(const QString &folder, int files)> run;
 };
 
 const std::vector<Contender> &contenders()
 {
     static const std::vector<Contender> all = {
-        { "floor", [](const QString &folder, int) { floorListing(folder); } },
-        { "detail", [](const QString &folder, int) { vxmView(folder, 1); } },
-        { "qt_tree", [](const QString &folder, int files) { qtView(folder, files, true); } },
-        { "list", [](const QString &folder, int) { vxmView(folder, 0); } },
-        { "qt_list", [](const QString &folder, int files) { qtView(folder, files, false); } },
+        { "floor", [](const QString &folder, int) { return floorListing(folder); } },
+        { "detail", [](const QString &folder, int) { return vxmView(folder, 1); } },
+        { "qt_tree",
+          [](const QString &folder, int files) { return qtView(folder, files, true); } },
+        { "list", [](const QString &folder, int) { return vxmView(folder, 0); } },
+        { "qt_list",
+          [](const QString &folder, int files) { return qtView(folder, files, false); } },
     };
     return all;
 }
@@ -227,13 +239,13 @@ void FileViews(benchmark::State &state)
     const auto &all = contenders();
     // Warm the disk cache and every code path once.
     for (const Contender &contender : all)
-        contender.run(folder, files);
+        secondsOf([&] { return contender.run(folder, files); });
     std::vector<std::vector<double>> times(all.size());
     size_t round = 0;
     for (auto _ : state) {
         for (size_t i = 0; i < all.size(); ++i) {
             const size_t which = (i + round) % all.size();
-            const double seconds = secondsOf([&] { all[which].run(folder, files); });
+            const double seconds = secondsOf([&] { return all[which].run(folder, files); });
             times[which].push_back(seconds);
         }
         ++round;
@@ -365,7 +377,7 @@ int main(int argc, char **argv)
         for (const Contender &contender : contenders()) {
             if (!std::strcmp(contender.name, argv[2])) {
                 for (int round = std::atoi(argv[4]); round > 0; --round)
-                    contender.run(folder, files);
+                    secondsOf([&] { return contender.run(folder, files); });
                 return 0;
             }
         }

@@ -16,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace VxFileListing {
@@ -97,6 +98,9 @@ QDateTime Entry::lastModified() const
 
 EntryReader::EntryReader(const QString &folder)
 {
+    // QDateTime reads the time zone afresh for every conversion; once per
+    // listing is enough for the dates of its entries.
+    ::tzset();
     if (folder.isEmpty())
         return;
     m_folder = QDir(folder).path();
@@ -156,6 +160,19 @@ bool EntryReader::read(int folder, const char *name, Entry *entry)
     entry->isExecutable = !entry->isDir && (info.st_mode & 0111)
             && ::faccessat(folder, name, X_OK, 0) == 0;
     return true;
+}
+
+QDate EntryReader::modifiedDate(const Entry &entry) const
+{
+    if (!entry.hasModified)
+        return QDate();
+    // The C library's local time, which QDateTime uses too.
+    const time_t seconds = time_t(entry.modified >= 0 ? entry.modified / 1000
+                                                      : -((-entry.modified + 999) / 1000));
+    struct tm local;
+    if (!::localtime_r(&seconds, &local))
+        return entry.lastModified().date();
+    return QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 QString EntryReader::pathOf(const Entry &entry) const

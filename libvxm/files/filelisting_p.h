@@ -79,6 +79,9 @@ public:
     /*! Describes the file at \a path. */
     Entry read(const QString &path);
 
+    /*! The local date of \a entry's modification time, as lastModified() has it. */
+    QDate modifiedDate(const Entry &entry) const;
+
     /*! The path of \a entry. */
     QString pathOf(const Entry &entry) const;
 

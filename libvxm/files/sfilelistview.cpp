@@ -36,12 +36,19 @@ QString sizeText(qint64 size)
     return u' ' + QString::number(size) + u' ';
 }
 
-QString dateText(const VxFileListing::Entry &entry)
+// The Modified cell of \a entry; rows of one day share one text.
+QString dateText(const VxFileListing::Entry &entry, VxFileListing::EntryReader &reader,
+                 QHash<qint64, QString> &days)
 {
     if (!entry.hasModified)
         return QStringLiteral("  ");
-    const QDate date = entry.lastModified().date();
-    return u' ' + QString::asprintf("%4d-%02d-%02d", date.year(), date.month(), date.day()) + u' ';
+    const QDate date = reader.modifiedDate(entry);
+    QString &text = days[date.toJulianDay()];
+    if (text.isNull()) {
+        text = u' ' + QString::asprintf("%4d-%02d-%02d", date.year(), date.month(), date.day())
+                + u' ';
+    }
+    return text;
 }
 
 QString permissionText(uint permissions)
@@ -219,6 +226,7 @@ void SFileListView::listResults()
     const QFileInfoList entries =
             folder.entryInfoList(QDir::Dirs | QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
     VxFileListing::EntryReader reader;
+    QHash<qint64, QString> days;
     QList<QTreeWidgetItem *> rows;
     rows.reserve(entries.size());
     for (const QFileInfo &entry : entries) {
@@ -237,7 +245,7 @@ void SFileListView::listResults()
         }
         auto *row = new SFileListViewItem(nullptr, found);
         row->setText(SizeColumn, sizeText(found.size));
-        row->setText(ModifiedColumn, reader.shared(dateText(found)));
+        row->setText(ModifiedColumn, dateText(found, reader, days));
         row->setText(PathColumn, QFileInfo(found.filePath).path());
         rows.append(row);
     }
@@ -254,6 +262,7 @@ void SFileListView::listFolder()
     // each row went to the top in turn: ties in the sort keep that order.
     const QDir::SortFlags sort(m_view->sortMode() ^ QDir::Reversed);
     VxFileListing::EntryReader reader(m_listed);
+    QHash<qint64, QString> days;
     std::array<QString, 512> permissions;
     const QString noLink = padded(QString());
     QList<QTreeWidgetItem *> rows;
@@ -263,7 +272,7 @@ void SFileListView::listFolder()
             const VxFileListing::Entry &entry = *it;
             auto *row = new SFileListViewItem(nullptr, entry);
             row->setText(SizeColumn, sizeText(entry.size));
-            row->setText(ModifiedColumn, reader.shared(dateText(entry)));
+            row->setText(ModifiedColumn, dateText(entry, reader, days));
             QString &permission = permissions[entry.permissions & 0777];
             if (permission.isNull())
                 permission = permissionText(entry.permissions);

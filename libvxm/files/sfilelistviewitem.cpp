@@ -7,6 +7,7 @@
 #include <QtGui/qpainter.h>
 
 #include <limits>
+#include <typeinfo>
 
 namespace {
 
@@ -131,6 +132,12 @@ bool SFileListViewItem::operator<(const QTreeWidgetItem &other) const
         const QVariant theirs = other.data(0, role);
         if (theirs.isValid())
             return data(0, role).toLongLong() < theirs.toLongLong();
+    } else if (column >= columnCount() && column >= other.columnCount()
+               && typeid(*this) == typeid(SFileListViewItem)
+               && typeid(other) == typeid(SFileListViewItem)) {
+        // Neither row has text there, so their keys are equal: the usual
+        // sort of a folder, which keeps the listing's order.
+        return false;
     }
     return VxListViewItem::operator<(other);
 }
