@@ -96,7 +96,7 @@ QDateTime Entry::lastModified() const
                        : QDateTime();
 }
 
-EntryReader::EntryReader(const QString &folder)
+EntryReader::EntryReader(const QString &folder) : m_realUid(::getuid())
 {
     // QDateTime reads the time zone afresh for every conversion; once per
     // listing is enough for the dates of its entries.
@@ -154,8 +154,11 @@ bool EntryReader::read(int folder, const char *name, Entry *entry)
             return true;
     }
     describe(*entry, info);
-    // The user's own rights, as the system grants them (superuser, ACLs).
-    entry->isReadable = ::faccessat(folder, name, R_OK, 0) == 0;
+    // The user's own rights, as the system grants them (superuser, ACLs);
+    // an owner may read what the owner's bits let read, so the common case
+    // needs no second look.
+    entry->isReadable = (info.st_uid == m_realUid && (info.st_mode & S_IRUSR))
+            || ::faccessat(folder, name, R_OK, 0) == 0;
     // Without any execute bit nobody may run a file; folders never ask.
     entry->isExecutable = !entry->isDir && (info.st_mode & 0111)
             && ::faccessat(folder, name, X_OK, 0) == 0;

@@ -100,6 +100,8 @@ private:
 
     QString m_folder;
     QString m_folderSlash;
+    // access() checks the real user, not the effective one.
+    uint m_realUid;
     int m_folderFd = -1;
     QHash<uint, QString> m_owners;
     QHash<uint, QString> m_groups;
