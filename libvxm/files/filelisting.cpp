@@ -199,21 +199,11 @@ QString EntryReader::group(const Entry &entry)
     return *it;
 }
 
-QString EntryReader::shared(const QString &text)
-{
-    auto it = m_texts.constFind(text);
-    if (it == m_texts.constEnd())
-        it = m_texts.insert(text, text);
-    return *it;
-}
-
 Listing::Listing(const QString &folder, const VxFileView *view, QDir::SortFlags sort,
                  bool withFolders, bool withFiles, EntryReader &reader)
 {
     if (readDirectly(folder, view, sort, withFolders, withFiles, reader))
         return;
-    folders.clear();
-    files.clear();
     if (withFolders) {
         const QFileInfoList entries = VxFileListing::folders(folder, view, sort);
         folders.reserve(entries.size());
@@ -266,14 +256,17 @@ bool Listing::readDirectly(const QString &folder, const VxFileView *view, QDir::
         return false;
     if (reader.m_folderFd < 0 || QDir(folder).path() != reader.m_folder)
         return false;
-    const int fd = ::openat(reader.m_folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Anything unusual about the folder is left to QDir.
+    const int fd = ::dup(reader.m_folderFd);
     if (fd < 0)
-        return true; // an unreadable folder lists nothing
+        return false;
     DIR *dir = ::fdopendir(fd);
     if (!dir) {
         ::close(fd);
-        return true;
+        return false;
     }
+    // The copy shares the folder's read position.
+    ::rewinddir(dir);
     const bool hidden = view->showHidden();
     while (const dirent *item = ::readdir(dir)) {
         const char *name = item->d_name;
@@ -285,8 +278,14 @@ bool Listing::readDirectly(const QString &folder, const VxFileView *view, QDir::
             continue;
         }
         Entry entry;
-        if (!reader.read(reader.m_folderFd, name, &entry))
-            continue;
+        if (!reader.read(reader.m_folderFd, name, &entry)) {
+            // An entry that cannot be looked at (a folder we may read but
+            // not search, or one just removed): QDir knows what to show.
+            ::closedir(dir);
+            folders.clear();
+            files.clear();
+            return false;
+        }
         entry.fileName = QFile::decodeName(name);
         // Neither, as in QDir: links to nothing, devices, sockets and pipes.
         if (entry.isDir) {

@@ -64,8 +64,7 @@ struct Entry
 
 /*!
     Reads the entries of one listing. Owner and group names are looked up
-    once per listing and id, and the texts the detail view shows are shared
-    between the rows that show the same one.
+    once per listing and id.
 */
 class EntryReader
 {
@@ -89,9 +88,6 @@ public:
     QString owner(const Entry &entry);
     QString group(const Entry &entry);
 
-    /*! \a text, or an earlier string equal to it, so that equal cells share one. */
-    QString shared(const QString &text);
-
 private:
     friend struct Listing;
 
@@ -105,7 +101,6 @@ private:
     int m_folderFd = -1;
     QHash<uint, QString> m_owners;
     QHash<uint, QString> m_groups;
-    QHash<QString, QString> m_texts;
 
     Q_DISABLE_COPY_MOVE(EntryReader)
 };

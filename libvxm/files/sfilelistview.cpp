@@ -263,6 +263,8 @@ void SFileListView::listFolder()
     const QDir::SortFlags sort(m_view->sortMode() ^ QDir::Reversed);
     VxFileListing::EntryReader reader(m_listed);
     QHash<qint64, QString> days;
+    QHash<uint, QString> owners;
+    QHash<uint, QString> groups;
     std::array<QString, 512> permissions;
     const QString noLink = padded(QString());
     QList<QTreeWidgetItem *> rows;
@@ -277,8 +279,14 @@ void SFileListView::listFolder()
             if (permission.isNull())
                 permission = permissionText(entry.permissions);
             row->setText(PermissionsColumn, permission);
-            row->setText(OwnerColumn, reader.shared(padded(reader.owner(entry))));
-            row->setText(GroupColumn, reader.shared(padded(reader.group(entry))));
+            QString &owner = owners[entry.ownerId];
+            if (owner.isNull())
+                owner = padded(reader.owner(entry));
+            row->setText(OwnerColumn, owner);
+            QString &group = groups[entry.groupId];
+            if (group.isNull())
+                group = padded(reader.group(entry));
+            row->setText(GroupColumn, group);
             row->setText(LinkColumn, entry.isSymLink
                                  ? padded(VxFileListing::linkText(reader.pathOf(entry)))
                                  : noLink);

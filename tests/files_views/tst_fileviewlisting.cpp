@@ -217,7 +217,8 @@ void TestFileViewListing::ownerAndGroupPerFile()
     for (const char *name : { "mine", "theirs", "mine too" })
         QVERIFY(writeFile(folder.path() + u'/' + QLatin1String(name), 1, when));
     const QByteArray theirs = QFile::encodeName(folder.path() + QLatin1String("/theirs"));
-    if (::chown(theirs.constData(), 65534, 65534) != 0)
+    const uint other = geteuid() == 65534 ? 0 : 65534;
+    if (::chown(theirs.constData(), other, other) != 0)
         QSKIP("Only the superuser can give a file away");
 
     VxFileView fileView(false);
