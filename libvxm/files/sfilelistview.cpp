@@ -68,7 +68,7 @@ QString padded(const QString &text)
 } // namespace
 
 SFileListView::SFileListView(VxFileView *view, QWidget *parent, const char *name)
-    : VxListView(parent, name), m_view(view)
+    : VxListView(parent, name), m_view(view), m_widthMetrics(font())
 {
     setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
@@ -78,9 +78,22 @@ SFileListView::SFileListView(VxFileView *view, QWidget *parent, const char *name
 
 SFileListView::~SFileListView() = default;
 
+int SFileListView::textWidth(const QFontMetrics &fm, const QString &text) const
+{
+    if (!(fm == m_widthMetrics)) {
+        m_widthMetrics = fm;
+        m_textWidths.clear();
+    }
+    auto it = m_textWidths.constFind(text);
+    if (it == m_textWidths.constEnd())
+        it = m_textWidths.insert(text, fm.horizontalAdvance(text));
+    return *it;
+}
+
 bool SFileListView::setDir(const QString &path)
 {
     clear();
+    m_textWidths.clear();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
     m_dir = path;

@@ -2,6 +2,7 @@
 
 #include "filelisting_p.h"
 #include "mime.h"
+#include "sfilelistview.h"
 
 #include <QtCore/qfileinfo.h>
 #include <QtGui/qpainter.h>
@@ -81,7 +82,11 @@ int SFileListViewItem::width(const QFontMetrics &fm, const VxListView *view, int
             && view == listView() && fm == QFontMetrics(view->font());
     int w = cached ? m_widths[column] : -1;
     if (w < 0) {
-        w = fm.horizontalAdvance(text(column)) - fm.minLeftBearing() - fm.minRightBearing() + 2;
+        // File names hardly repeat; the other columns mostly do.
+        const auto *fileView = column > 0 ? qobject_cast<const SFileListView *>(view) : nullptr;
+        const QString cell = text(column);
+        w = (fileView ? fileView->textWidth(fm, cell) : fm.horizontalAdvance(cell))
+                - fm.minLeftBearing() - fm.minRightBearing() + 2;
         if (cached && w >= 0 && w <= std::numeric_limits<qint16>::max())
             m_widths[column] = qint16(w);
     }
