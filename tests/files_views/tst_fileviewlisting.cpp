@@ -146,6 +146,8 @@ void TestFileViewListing::initTestCase()
         { "b.txt", 10, old },     { "B.txt", 10, old },  { "a.png", 300, recent },
         { "Zed", 10, recent },    { ".hidden", 5, old }, { "c.mp3", 0, old },
         { "z-last.doc", 300, old }, { "ünïcode.txt", 7, recent },
+        // QFileInfo knows no time for the epoch itself.
+        { "epoch", 10, QDateTime::fromMSecsSinceEpoch(0, Qt::UTC) },
     };
     for (const File &file : files)
         QVERIFY(writeFile(folder + u'/' + QString::fromUtf8(file.name), file.size, file.modified));
