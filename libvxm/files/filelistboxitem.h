@@ -22,8 +22,6 @@ public:
 
     /*! Appends the item for \a info to \a box. */
     FileListBoxItem(VxListBox *box, const QFileInfo *info);
-    /*! The item for \a entry, appended to \a box unless it is null. */
-    FileListBoxItem(VxListBox *box, const VxFileListing::Entry &entry);
     ~FileListBoxItem() override;
 
     int height(const VxListBox *box) const override;
@@ -36,6 +34,9 @@ public:
 
 private:
     friend class SFileListBox;
+
+    /*! The item for \a entry, appended to \a box unless it is null. */
+    FileListBoxItem(VxListBox *box, const VxFileListing::Entry &entry);
 
     int textWidth(const VxListBox *box) const;
 

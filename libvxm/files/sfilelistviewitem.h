@@ -23,8 +23,6 @@ class VXM_EXPORT SFileListViewItem : public VxListViewItem
 public:
     /*! Inserts the row for \a info at the top of \a view. */
     SFileListViewItem(VxListView *view, const QFileInfo *info);
-    /*! The row for \a entry, inserted at the top of \a view unless it is null. */
-    SFileListViewItem(VxListView *view, const VxFileListing::Entry &entry);
     ~SFileListViewItem() override;
 
     int width(const QFontMetrics &fm, const VxListView *view, int column) const override;
@@ -39,6 +37,11 @@ public:
     void setData(int column, int role, const QVariant &value) override;
 
 private:
+    friend class SFileListView;
+
+    /*! The row for \a entry, inserted at the top of \a view unless it is null. */
+    SFileListViewItem(VxListView *view, const VxFileListing::Entry &entry);
+
     static constexpr int MeasuredColumns = 8;
 
     qint64 secondsSince1980() const;
