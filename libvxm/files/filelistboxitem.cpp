@@ -2,6 +2,7 @@
 
 #include "filelisting_p.h"
 #include "mime.h"
+#include "sfilelistbox.h"
 
 #include <QtCore/qfileinfo.h>
 #include <QtGui/qpainter.h>
@@ -27,7 +28,39 @@ FileListBoxItem::FileListBoxItem(VxListBox *box, const QFileInfo *info)
         box->insertItem(this);
 }
 
+FileListBoxItem::FileListBoxItem(VxListBox *box, const VxFileListing::Entry &entry)
+    : VxListBoxItem(nullptr, Type),
+      m_folder(entry.isDir),
+      m_picture(m_folder ? Mime::get()->dir()
+                         : Mime::get()->icon(entry.fileName, entry.isExecutable)),
+      m_locked(!entry.isReadable),
+      m_link(entry.isSymLink)
+{
+    setText(entry.fileName);
+    if (box)
+        box->insertItem(this);
+}
+
 FileListBoxItem::~FileListBoxItem() = default;
+
+void FileListBoxItem::setData(int role, const QVariant &value)
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        m_textWidth = -1;
+    VxListBoxItem::setData(role, value);
+}
+
+int FileListBoxItem::textWidth(const VxListBox *box) const
+{
+    const bool cached = box == listBox() && qobject_cast<const SFileListBox *>(box);
+    if (cached && m_textWidth >= 0)
+        return m_textWidth;
+    const QFontMetrics fm(box->font());
+    const int w = fm.horizontalAdvance(text()) - fm.minLeftBearing() - fm.minRightBearing();
+    if (cached)
+        m_textWidth = w;
+    return w;
+}
 
 int FileListBoxItem::height(const VxListBox *box) const
 {
@@ -39,9 +72,7 @@ int FileListBoxItem::width(const VxListBox *box) const
 {
     if (!box)
         return 0;
-    const QFontMetrics fm(box->font());
-    return fm.horizontalAdvance(text()) - fm.minLeftBearing() - fm.minRightBearing() + 2
-            + TextGap + Mime::get()->iconSize();
+    return textWidth(box) + 2 + TextGap + Mime::get()->iconSize();
 }
 
 void FileListBoxItem::paint(QPainter *painter)

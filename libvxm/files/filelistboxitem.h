@@ -5,6 +5,10 @@
 #include <vxm/vxm_export.h>
 
 class QFileInfo;
+class SFileListBox;
+namespace VxFileListing {
+struct Entry;
+}
 
 /*!
     One entry of a list-mode file view: the entry's type picture, with the
@@ -26,11 +30,24 @@ public:
 
     bool isDir() const;
 
+    void setData(int role, const QVariant &value) override;
+
 private:
+    friend class SFileListBox;
+
+    /*! The item for \a entry, appended to \a box unless it is null. */
+    FileListBoxItem(VxListBox *box, const VxFileListing::Entry &entry);
+
+    int textWidth(const VxListBox *box) const;
+
     bool m_folder;
     QPixmap *m_picture;
     bool m_locked;
     bool m_link;
+    // The name's width in its list box's font, -1 until measured: every
+    // layout measures every item. Only a file view's list box, which
+    // forgets it at a font change, keeps it.
+    mutable int m_textWidth = -1;
 };
 
 #endif

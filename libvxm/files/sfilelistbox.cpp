@@ -3,6 +3,7 @@
 #include "filelisting_p.h"
 #include "vxfileview.h"
 
+#include <QtCore/qcoreevent.h>
 #include <QtCore/qfileinfo.h>
 
 SFileListBox::SFileListBox(VxFileView *view, QWidget *parent, const char *name)
@@ -74,18 +75,28 @@ void SFileListBox::itemClicked(VxListBoxItem *item)
     Q_EMIT dirChanged(path);
 }
 
+void SFileListBox::changeEvent(QEvent *event)
+{
+    // The items' widths change with the font; the list box lays them out
+    // again in its own handling.
+    if (event->type() == QEvent::FontChange) {
+        for (int i = 0; i < count(); ++i) {
+            if (auto *entry = dynamic_cast<FileListBoxItem *>(item(i)))
+                entry->m_textWidth = -1;
+        }
+    }
+    VxListBox::changeEvent(event);
+}
+
 void SFileListBox::list()
 {
     const QString &folder = m_listed;
     const QDir::SortFlags sort(m_view->sortMode());
-    if (m_view->showDirs()) {
-        const QFileInfoList entries = VxFileListing::folders(folder, m_view, sort);
-        for (const QFileInfo &info : entries)
-            new FileListBoxItem(this, &info);
-    }
-    if (!m_view->onlyDirs()) {
-        const QFileInfoList entries = VxFileListing::files(folder, m_view, sort);
-        for (const QFileInfo &info : entries)
-            new FileListBoxItem(this, &info);
-    }
+    VxFileListing::EntryReader reader(folder);
+    const VxFileListing::Listing listing(folder, m_view, sort, m_view->showDirs(),
+                                         !m_view->onlyDirs(), reader);
+    for (const VxFileListing::Entry &entry : listing.folders)
+        new FileListBoxItem(this, entry);
+    for (const VxFileListing::Entry &entry : listing.files)
+        new FileListBoxItem(this, entry);
 }

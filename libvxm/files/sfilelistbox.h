@@ -46,6 +46,9 @@ Q_SIGNALS:
 protected Q_SLOTS:
     void itemClicked(VxListBoxItem *item);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     QString pathOf(const VxListBoxItem *item) const;
     void list();

@@ -8,6 +8,9 @@
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qfileinfo.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // Posted to itself so that a folder is entered only after its expansion.
@@ -28,31 +31,32 @@ enum Column {
 // the order in which the rows were listed.
 constexpr int ListingOrderColumn = 8;
 
-QString sizeText(const QFileInfo &info)
+QString sizeText(qint64 size)
 {
-    return u' ' + QString::number(info.size()) + u' ';
+    return u' ' + QString::number(size) + u' ';
 }
 
-QString dateText(const QFileInfo &info)
+// The Modified cell of \a entry; rows of one day share one text.
+QString dateText(const VxFileListing::Entry &entry, VxFileListing::EntryReader &reader,
+                 QHash<qint64, QString> &days)
 {
-    const QDateTime modified = info.lastModified();
-    if (!modified.isValid())
+    if (!entry.hasModified)
         return QStringLiteral("  ");
-    const QDate date = modified.date();
-    return u' ' + QString::asprintf("%4d-%02d-%02d", date.year(), date.month(), date.day()) + u' ';
+    const QDate date = reader.modifiedDate(entry);
+    QString &text = days[date.toJulianDay()];
+    if (text.isNull()) {
+        text = u' ' + QString::asprintf("%4d-%02d-%02d", date.year(), date.month(), date.day())
+                + u' ';
+    }
+    return text;
 }
 
-QString permissionText(const QFileInfo &info)
+QString permissionText(uint permissions)
 {
-    static const QFileDevice::Permission bits[] = {
-        QFileDevice::ReadOwner, QFileDevice::WriteOwner, QFileDevice::ExeOwner,
-        QFileDevice::ReadGroup, QFileDevice::WriteGroup, QFileDevice::ExeGroup,
-        QFileDevice::ReadOther, QFileDevice::WriteOther, QFileDevice::ExeOther,
-    };
     static const char letters[] = "rwxrwxrwx";
     QString text = QStringLiteral("  ");
     for (int i = 0; i < 9; ++i)
-        text += info.permission(bits[i]) ? QLatin1Char(letters[i]) : QLatin1Char('-');
+        text += permissions & (0400 >> i) ? QLatin1Char(letters[i]) : QLatin1Char('-');
     return text + QLatin1String("  ");
 }
 
@@ -64,7 +68,7 @@ QString padded(const QString &text)
 } // namespace
 
 SFileListView::SFileListView(VxFileView *view, QWidget *parent, const char *name)
-    : VxListView(parent, name), m_view(view)
+    : VxListView(parent, name), m_view(view), m_widthMetrics(font())
 {
     setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
@@ -74,9 +78,22 @@ SFileListView::SFileListView(VxFileView *view, QWidget *parent, const char *name
 
 SFileListView::~SFileListView() = default;
 
+int SFileListView::textWidth(const QFontMetrics &fm, const QString &text) const
+{
+    if (!(fm == m_widthMetrics)) {
+        m_widthMetrics = fm;
+        m_textWidths.clear();
+    }
+    auto it = m_textWidths.constFind(text);
+    if (it == m_textWidths.constEnd())
+        it = m_textWidths.insert(text, fm.horizontalAdvance(text));
+    return *it;
+}
+
 bool SFileListView::setDir(const QString &path)
 {
     clear();
+    m_textWidths.clear();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
     m_dir = path;
@@ -145,7 +162,13 @@ QString SFileListView::currentPath() const
 QStringList SFileListView::selectedPaths() const
 {
     QStringList paths;
-    for (VxListViewItem *row = firstChild(); row; row = row->nextSibling()) {
+    ensureSorted();
+    // By index: walking siblings looks each row up in the whole list.
+    const int count = topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        const VxListViewItem *row = dynamic_cast<const VxListViewItem *>(topLevelItem(i));
+        if (!row)
+            break;
         if (row->isSelected())
             paths.append(pathOf(row));
     }
@@ -189,8 +212,14 @@ void SFileListView::changeEvent(QEvent *event)
     if (!VxFileListing::refitPictures(font()))
         return;
     // The rows' pictures already have the new size; their heights follow.
-    for (VxListViewItem *row = firstChild(); row; row = row->nextSibling())
+    ensureSorted();
+    const int count = topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        auto *row = dynamic_cast<VxListViewItem *>(topLevelItem(i));
+        if (!row)
+            break;
         row->setup();
+    }
     doItemsLayout();
 }
 
@@ -209,53 +238,81 @@ void SFileListView::listResults()
     // System keeps links whose file is gone: they still get a row.
     const QFileInfoList entries =
             folder.entryInfoList(QDir::Dirs | QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
+    VxFileListing::EntryReader reader;
+    QHash<qint64, QString> days;
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(entries.size());
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (name == QLatin1String(".") || name == QLatin1String(".."))
             continue;
-        QFileInfo found = entry;
+        VxFileListing::Entry found;
         if (entry.isSymLink()) {
             const QString target = VxFileListing::linkText(entry.filePath());
             // A relative link points from the folder that holds it.
-            found = QFileInfo(QDir::cleanPath(QDir(entry.path()).filePath(target)));
-        } else if (!entry.isFile() && !entry.isDir()) {
+            found = reader.read(QDir::cleanPath(QDir(entry.path()).filePath(target)));
+        } else if (entry.isFile() || entry.isDir()) {
+            found = reader.read(entry);
+        } else {
             continue; // devices, sockets and pipes are no search results
         }
-        auto *row = new SFileListViewItem(this, &found);
-        row->setText(SizeColumn, sizeText(found));
-        row->setText(ModifiedColumn, dateText(found));
-        row->setText(PathColumn, found.path());
+        auto *row = new SFileListViewItem(nullptr, found);
+        row->setText(SizeColumn, sizeText(found.size));
+        row->setText(ModifiedColumn, dateText(found, reader, days));
+        row->setText(PathColumn, QFileInfo(found.filePath).path());
+        rows.append(row);
     }
+    // As if each row went to the top in turn: the sort by path keeps that
+    // order within a folder.
+    std::reverse(rows.begin(), rows.end());
+    insertTopLevelItems(0, rows);
     setRootIsDecorated(false);
 }
 
 void SFileListView::listFolder()
 {
-    // Rows go to the top: read each group in reverse to show it in order.
+    // Each group is read in reverse and its rows taken from the back, as if
+    // each row went to the top in turn: ties in the sort keep that order.
     const QDir::SortFlags sort(m_view->sortMode() ^ QDir::Reversed);
-    auto addRow = [this](const QFileInfo &info) {
-        auto *row = new SFileListViewItem(this, &info);
-        row->setText(SizeColumn, sizeText(info));
-        row->setText(ModifiedColumn, dateText(info));
-        row->setText(PermissionsColumn, permissionText(info));
-        row->setText(OwnerColumn, padded(info.owner()));
-        row->setText(GroupColumn, padded(info.group()));
-        row->setText(LinkColumn, padded(info.isSymLink() ? VxFileListing::linkText(info.filePath())
-                                                         : QString()));
-        return row;
-    };
-    if (!m_view->onlyDirs()) {
-        const QFileInfoList entries = VxFileListing::files(m_listed, m_view, sort);
-        for (const QFileInfo &info : entries)
-            addRow(info);
-    }
-    bool anyFolder = false;
-    if (m_view->showDirs()) {
-        const QFileInfoList entries = VxFileListing::folders(m_listed, m_view, sort);
-        for (const QFileInfo &info : entries) {
-            addRow(info)->setExpandable(true);
-            anyFolder = true;
+    VxFileListing::EntryReader reader(m_listed);
+    QHash<qint64, QString> days;
+    QHash<uint, QString> owners;
+    QHash<uint, QString> groups;
+    std::array<QString, 512> permissions;
+    const QString noLink = padded(QString());
+    QList<QTreeWidgetItem *> rows;
+    auto addRows = [&](const QList<VxFileListing::Entry> &entries, bool folders) {
+        rows.reserve(rows.size() + entries.size());
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+            const VxFileListing::Entry &entry = *it;
+            auto *row = new SFileListViewItem(nullptr, entry);
+            row->setText(SizeColumn, sizeText(entry.size));
+            row->setText(ModifiedColumn, dateText(entry, reader, days));
+            QString &permission = permissions[entry.permissions & 0777];
+            if (permission.isNull())
+                permission = permissionText(entry.permissions);
+            row->setText(PermissionsColumn, permission);
+            QString &owner = owners[entry.ownerId];
+            if (owner.isNull())
+                owner = padded(reader.owner(entry));
+            row->setText(OwnerColumn, owner);
+            QString &group = groups[entry.groupId];
+            if (group.isNull())
+                group = padded(reader.group(entry));
+            row->setText(GroupColumn, group);
+            row->setText(LinkColumn, entry.isSymLink
+                                 ? padded(VxFileListing::linkText(reader.pathOf(entry)))
+                                 : noLink);
+            if (folders)
+                row->setExpandable(true);
+            rows.append(row);
         }
-    }
+    };
+    const VxFileListing::Listing listing(m_listed, m_view, sort, m_view->showDirs(),
+                                         !m_view->onlyDirs(), reader);
+    addRows(listing.folders, true);
+    const bool anyFolder = !rows.isEmpty();
+    addRows(listing.files, false);
+    insertTopLevelItems(0, rows);
     setRootIsDecorated(anyFolder);
 }

@@ -5,7 +5,9 @@
 #include <vxm/vxlistview.h>
 #include <vxm/vxm_export.h>
 
+#include <QtCore/qhash.h>
 #include <QtCore/qstringlist.h>
+#include <QtGui/qfontmetrics.h>
 
 class VxFileView;
 
@@ -57,6 +59,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    friend class SFileListViewItem;
+
+    /*! The width of a cell's \a text in \a fm, measured once per text. */
+    int textWidth(const QFontMetrics &fm, const QString &text) const;
     QString pathOf(const VxListViewItem *item) const;
     void list();
     void listResults();
@@ -67,6 +73,10 @@ private:
     QString m_dir;
     QString m_listed;
     bool m_results = false;
+    // Most columns repeat a few texts (dates, permissions, owners): their
+    // widths in the metrics they were measured in, for the listing.
+    mutable QFontMetrics m_widthMetrics;
+    mutable QHash<QString, int> m_textWidths;
 };
 
 #endif

@@ -2,9 +2,13 @@
 
 #include "filelisting_p.h"
 #include "mime.h"
+#include "sfilelistview.h"
 
 #include <QtCore/qfileinfo.h>
 #include <QtGui/qpainter.h>
+
+#include <limits>
+#include <typeinfo>
 
 namespace {
 
@@ -17,10 +21,16 @@ constexpr int ModifiedColumn = 2;
 constexpr int SizeRole = Qt::UserRole + 0x200;
 constexpr int SecondsRole = Qt::UserRole + 0x201;
 
-const QDateTime &keyEpoch()
+// 1980-01-01 00:00 local time, in milliseconds since the epoch.
+qint64 keyEpoch()
 {
-    static const QDateTime epoch(QDate(1980, 1, 1), QTime(0, 0));
+    static const qint64 epoch = QDateTime(QDate(1980, 1, 1), QTime(0, 0)).toMSecsSinceEpoch();
     return epoch;
+}
+
+QPixmap *pictureFor(bool folder, const QString &fileName, bool executable)
+{
+    return folder ? Mime::get()->dir() : Mime::get()->icon(fileName, executable);
 }
 
 } // namespace
@@ -28,27 +38,58 @@ const QDateTime &keyEpoch()
 SFileListViewItem::SFileListViewItem(VxListView *view, const QFileInfo *info)
     : VxListViewItem(view),
       m_size(info->size()),
-      m_modified(info->lastModified()),
-      m_picture(info->isDir() ? Mime::get()->dir()
-                              : Mime::get()->icon(info->fileName(), info->isExecutable())),
+      m_modified(info->lastModified().toUTC()),
+      m_picture(pictureFor(info->isDir(), info->fileName(), info->isExecutable())),
       m_locked(!info->isReadable()),
       m_link(info->isSymLink())
 {
+    forgetWidths();
     setText(0, info->fileName());
-    QTreeWidgetItem::setData(0, SizeRole, m_size);
-    QTreeWidgetItem::setData(0, SecondsRole, secondsSince1980());
+}
+
+SFileListViewItem::SFileListViewItem(VxListView *view, const VxFileListing::Entry &entry)
+    : VxListViewItem(view),
+      m_size(entry.size),
+      m_modified(entry.hasModified ? QDateTime::fromMSecsSinceEpoch(entry.modified, Qt::UTC)
+                                   : QDateTime()),
+      m_picture(pictureFor(entry.isDir, entry.fileName, entry.isExecutable)),
+      m_locked(!entry.isReadable),
+      m_link(entry.isSymLink)
+{
+    forgetWidths();
+    setText(0, entry.fileName);
 }
 
 SFileListViewItem::~SFileListViewItem() = default;
 
 qint64 SFileListViewItem::secondsSince1980() const
 {
-    return keyEpoch().secsTo(m_modified);
+    // As QDateTime::secsTo() counts, with nothing for an unknown date.
+    if (!m_modified.isValid())
+        return 0;
+    return (m_modified.toMSecsSinceEpoch() - keyEpoch()) / 1000;
 }
 
-int SFileListViewItem::width(const QFontMetrics &fm, const VxListView *, int column) const
+void SFileListViewItem::forgetWidths() const
 {
-    int w = fm.horizontalAdvance(text(column)) - fm.minLeftBearing() - fm.minRightBearing() + 2;
+    m_widths.fill(-1);
+}
+
+int SFileListViewItem::width(const QFontMetrics &fm, const VxListView *view, int column) const
+{
+    // The cache holds widths in the view's own font only.
+    const bool cached = column >= 0 && column < MeasuredColumns && view
+            && view == listView() && fm == QFontMetrics(view->font());
+    int w = cached ? m_widths[column] : -1;
+    if (w < 0) {
+        // File names hardly repeat; the other columns mostly do.
+        const auto *fileView = column > 0 ? qobject_cast<const SFileListView *>(view) : nullptr;
+        const QString cell = text(column);
+        w = (fileView ? fileView->textWidth(fm, cell) : fm.horizontalAdvance(cell))
+                - fm.minLeftBearing() - fm.minRightBearing() + 2;
+        if (cached && w >= 0 && w <= std::numeric_limits<qint16>::max())
+            m_widths[column] = qint16(w);
+    }
     if (column == 0)
         w += 3 + Mime::get()->iconSize();
     return w;
@@ -63,6 +104,24 @@ QString SFileListViewItem::key(int column, bool) const
     return text(column);
 }
 
+QVariant SFileListViewItem::data(int column, int role) const
+{
+    if (column == 0 && role == SizeRole)
+        return m_size;
+    if (column == 0 && role == SecondsRole)
+        return secondsSince1980();
+    return VxListViewItem::data(column, role);
+}
+
+void SFileListViewItem::setData(int column, int role, const QVariant &value)
+{
+    if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0
+        && column < MeasuredColumns) {
+        m_widths[column] = -1;
+    }
+    VxListViewItem::setData(column, role, value);
+}
+
 // The text keys sort wrongly from nine digits on (100 MB, or dates before
 // 1980); compare the values themselves.
 bool SFileListViewItem::operator<(const QTreeWidgetItem &other) const
@@ -71,16 +130,26 @@ bool SFileListViewItem::operator<(const QTreeWidgetItem &other) const
     const int column = view ? view->sortColumn() : 0;
     const int role = column == SizeColumn ? SizeRole : column == ModifiedColumn ? SecondsRole : 0;
     if (role) {
-        const QVariant mine = data(0, role);
+        if (const auto *row = dynamic_cast<const SFileListViewItem *>(&other)) {
+            return role == SizeRole ? m_size < row->m_size
+                                    : secondsSince1980() < row->secondsSince1980();
+        }
         const QVariant theirs = other.data(0, role);
-        if (mine.isValid() && theirs.isValid())
-            return mine.toLongLong() < theirs.toLongLong();
+        if (theirs.isValid())
+            return data(0, role).toLongLong() < theirs.toLongLong();
+    } else if (column >= columnCount() && column >= other.columnCount()
+               && typeid(*this) == typeid(SFileListViewItem)
+               && typeid(other) == typeid(SFileListViewItem)) {
+        // Neither row has text there, so their keys are equal: the usual
+        // sort of a folder, which keeps the listing's order.
+        return false;
     }
     return VxListViewItem::operator<(other);
 }
 
 void SFileListViewItem::setup()
 {
+    forgetWidths();
     setHeight(VxFileListing::rowHeight(listView()));
 }
 
