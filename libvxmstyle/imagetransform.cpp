@@ -45,11 +45,23 @@ inline void copyRow(quint32 *out, int count, const quint32 *sourceRow, quint32 x
 
 } // namespace
 
-void scaleInto(const QImage &source, const QRect &from, QImage &destination, const QRect &to,
+namespace {
+
+template <bool Premultiply>
+inline quint32 scaledPixel(quint32 pixel, quint32 orMask)
+{
+    pixel |= orMask;
+    if constexpr (Premultiply) {
+        if (pixel < 0xff000000u)
+            pixel = qPremultiply(pixel);
+    }
+    return pixel;
+}
+
+template <bool Premultiply>
+void scaleRows(const QImage &source, const QRect &from, QImage &destination, const QRect &to,
                quint32 orMask)
 {
-    if (from.isEmpty() || to.isEmpty())
-        return;
     const quint32 stepX = quint32(toFixed(double(from.width()) / to.width()));
     const quint32 stepY = quint32(toFixed(double(from.height()) / to.height()));
     const quint32 limitX = quint32(from.width()) << 16;
@@ -57,14 +69,60 @@ void scaleInto(const QImage &source, const QRect &from, QImage &destination, con
     const uchar *sourceBase = source.constBits() + qsizetype(from.y()) * source.bytesPerLine()
             + qsizetype(from.x()) * 4;
     const qsizetype sourceStride = source.bytesPerLine();
+    const int count = to.width();
+    // Every row samples the same columns; when they all lie inside, a row that
+    // samples the source row of the row before is a copy of it.
+    const bool inside = qint64(count - 1) * qint64(qint32(stepX)) < qint64(limitX);
+    const quint32 *previous = nullptr;
+    quint32 previousRow = 0;
     quint32 y = 0;
     for (int row = 0; row < to.height(); ++row, y += stepY) {
         if (y >= limitY)
             continue;
         auto *out = reinterpret_cast<quint32 *>(destination.scanLine(to.y() + row)) + to.x();
-        const auto *in = reinterpret_cast<const quint32 *>(sourceBase + (y >> 16) * sourceStride);
-        copyRow(out, to.width(), in, 0, stepX, limitX, orMask);
+        const quint32 sourceRow = y >> 16;
+        if (inside && previous && sourceRow == previousRow) {
+            std::memcpy(out, previous, size_t(count) * 4);
+            continue;
+        }
+        const auto *in = reinterpret_cast<const quint32 *>(sourceBase + sourceRow * sourceStride);
+        quint32 x = 0;
+        if (inside) {
+            for (int i = 0; i < count; ++i, x += stepX)
+                out[i] = scaledPixel<Premultiply>(in[x >> 16], orMask);
+            previous = out;
+            previousRow = sourceRow;
+        } else {
+            for (int i = 0; i < count; ++i, x += stepX) {
+                if (x < limitX)
+                    out[i] = scaledPixel<Premultiply>(in[x >> 16], orMask);
+            }
+        }
     }
+}
+
+} // namespace
+
+void scaleInto(const QImage &source, const QRect &from, QImage &destination, const QRect &to,
+               quint32 orMask, bool premultiply)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return;
+    if (premultiply)
+        scaleRows<true>(source, from, destination, to, orMask);
+    else
+        scaleRows<false>(source, from, destination, to, orMask);
+}
+
+bool scaleCovers(const QRect &from, const QRect &to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    const auto covers = [](int fromLength, int toLength) {
+        const qint64 step = qint32(quint32(toFixed(double(fromLength) / toLength)));
+        return qint64(toLength - 1) * step < (qint64(fromLength) << 16);
+    };
+    return covers(from.width(), to.width()) && covers(from.height(), to.height());
 }
 
 } // namespace VxImageTransform
