@@ -153,8 +153,9 @@ int StripPainter::leadingMargin(int startPos)
 {
     int margin;
     if (d->isHiddenLeft()) {
-        // The torn end of the tab scrolled off before; the current tab covers 2 px of it.
-        margin = d->currentId == d->firstVisibleId ? 5 : 7;
+        // The torn end of the tab scrolled off before; the current tab covers 2 px
+        // of it, when it is drawn first (no tab is drawn while neither is set).
+        margin = d->currentId != -1 && d->currentId == d->firstVisibleId ? 5 : 7;
         sp.fillRect(0, 0, margin, ph, barBackground);
         wave(role(QPalette::Light), 0, 6);
         if (!d->flat) {
