@@ -45,23 +45,11 @@ inline void copyRow(quint32 *out, int count, const quint32 *sourceRow, quint32 x
 
 } // namespace
 
-namespace {
-
-template <bool Premultiply>
-inline quint32 scaledPixel(quint32 pixel, quint32 orMask)
-{
-    pixel |= orMask;
-    if constexpr (Premultiply) {
-        if (pixel < 0xff000000u)
-            pixel = qPremultiply(pixel);
-    }
-    return pixel;
-}
-
-template <bool Premultiply>
-void scaleRows(const QImage &source, const QRect &from, QImage &destination, const QRect &to,
+void scaleInto(const QImage &source, const QRect &from, QImage &destination, const QRect &to,
                quint32 orMask)
 {
+    if (from.isEmpty() || to.isEmpty())
+        return;
     const quint32 stepX = quint32(toFixed(double(from.width()) / to.width()));
     const quint32 stepY = quint32(toFixed(double(from.height()) / to.height()));
     const quint32 limitX = quint32(from.width()) << 16;
@@ -86,32 +74,12 @@ void scaleRows(const QImage &source, const QRect &from, QImage &destination, con
             continue;
         }
         const auto *in = reinterpret_cast<const quint32 *>(sourceBase + sourceRow * sourceStride);
-        quint32 x = 0;
+        copyRow(out, count, in, 0, stepX, limitX, orMask);
         if (inside) {
-            for (int i = 0; i < count; ++i, x += stepX)
-                out[i] = scaledPixel<Premultiply>(in[x >> 16], orMask);
             previous = out;
             previousRow = sourceRow;
-        } else {
-            for (int i = 0; i < count; ++i, x += stepX) {
-                if (x < limitX)
-                    out[i] = scaledPixel<Premultiply>(in[x >> 16], orMask);
-            }
         }
     }
-}
-
-} // namespace
-
-void scaleInto(const QImage &source, const QRect &from, QImage &destination, const QRect &to,
-               quint32 orMask, bool premultiply)
-{
-    if (from.isEmpty() || to.isEmpty())
-        return;
-    if (premultiply)
-        scaleRows<true>(source, from, destination, to, orMask);
-    else
-        scaleRows<false>(source, from, destination, to, orMask);
 }
 
 bool scaleCovers(const QRect &from, const QRect &to)

@@ -15,11 +15,9 @@ int toFixed(double value);
 // Nearest-neighbour resize of the 32-bit rectangle `from` of `source` into the
 // rectangle `to` of the 32-bit `destination`, with the same fixed-point steps
 // as scaleImage(source.copy(from), to.width(), to.height()). Both rectangles
-// must lie inside their images. Every copied pixel is ORed with `orMask`, then
-// premultiplied when `premultiply` is set (ARGB32 source, premultiplied
-// destination).
+// must lie inside their images. Every copied pixel is ORed with `orMask`.
 void scaleInto(const QImage &source, const QRect &from, QImage &destination, const QRect &to,
-               quint32 orMask = 0, bool premultiply = false);
+               quint32 orMask = 0);
 
 // Whether scaleInto(source, from, destination, to) writes every pixel of `to`:
 // with the fixed-point steps, the last row and column may map past the source.

@@ -81,12 +81,16 @@ QImage directButton(const NineSlice &n, const QSize &size, const QImage &strip, 
 
     bool holes = false;
     bool covered = true;
+    QRect used; // the strip pixels the pieces are made of
     for (int p = fill ? Top : Centre; p < Pieces; ++p) {
         if (!hasArea(n.target[p]))
             continue;
-        if (!usable(n.source[p], strip))
+        if (!usable(n.source[p], strip)) {
             holes = true;
-        else if (!VxImageTransform::scaleCovers(n.source[p], n.target[p]))
+            continue;
+        }
+        used |= n.source[p];
+        if (!VxImageTransform::scaleCovers(n.source[p], n.target[p]))
             covered = false;
     }
 
@@ -100,9 +104,21 @@ QImage directButton(const NineSlice &n, const QSize &size, const QImage &strip, 
         std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
     // Opaque strips may carry any top byte; in a result with alpha it must read as opaque.
     const quint32 orMask = opaque ? 0xff000000u : 0u;
+    // A strip with alpha is premultiplied first, the rows the pieces use in one
+    // go, as the pixmap would have converted the button.
+    QImage source = strip;
+    int top = 0;
+    if (!opaque && !used.isEmpty()) {
+        const QImage rows(strip.constScanLine(used.y()), strip.width(), used.height(),
+                          strip.bytesPerLine(), QImage::Format_ARGB32);
+        source = rows.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        top = used.y();
+    }
     for (int p = fill ? Top : Centre; p < Pieces; ++p) {
-        if (hasArea(n.target[p]) && usable(n.source[p], strip))
-            VxImageTransform::scaleInto(strip, n.source[p], image, n.target[p], orMask, !opaque);
+        if (hasArea(n.target[p]) && usable(n.source[p], strip)) {
+            VxImageTransform::scaleInto(source, n.source[p].translated(0, -top), image,
+                                        n.target[p], orMask);
+        }
     }
     return image;
 }

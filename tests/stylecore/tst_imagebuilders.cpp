@@ -471,6 +471,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QImage>("strip");
         QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("frameCount");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("fill"); // invalid: none
 
@@ -479,16 +480,20 @@ private Q_SLOTS:
             const char *name;
             QImage strip;
             int frame;
+            int frameCount;
         } strips[] = {
-            { "homestead", themeButtonStrip("HOMESTEAD"), 0 },
-            { "homestead pressed", themeButtonStrip("HOMESTEAD"), 2 },
-            { "blue", themeButtonStrip("BLUE"), 1 },
-            { "metallic", themeButtonStrip("METALLIC"), 3 },
-            { "every alpha", everyAlphaStrip(40, 100), 2 },
-            { "opaque argb32", opaqueArgb, 2 },
-            { "rgb32 stray top bytes", strayTopByteStrip(40, 100), 2 },
-            { "rgb32 narrow centre", coordinateStrip(18, 100, QImage::Format_RGB32), 1 },
-            { "argb32 narrow centre", everyAlphaStrip(18, 100), 4 },
+            { "homestead", themeButtonStrip("HOMESTEAD"), 0, 5 },
+            { "homestead pressed", themeButtonStrip("HOMESTEAD"), 2, 5 },
+            { "blue", themeButtonStrip("BLUE"), 1, 5 },
+            { "metallic", themeButtonStrip("METALLIC"), 3, 5 },
+            { "every alpha", everyAlphaStrip(40, 100), 2, 5 },
+            { "every alpha, one frame", everyAlphaStrip(40, 100), 0, 1 },
+            { "every alpha, no frames", everyAlphaStrip(40, 100), 0, 0 },
+            { "every alpha, frame past the end", everyAlphaStrip(40, 100), 5, 5 },
+            { "opaque argb32", opaqueArgb, 2, 5 },
+            { "rgb32 stray top bytes", strayTopByteStrip(40, 100), 2, 5 },
+            { "rgb32 narrow centre", coordinateStrip(18, 100, QImage::Format_RGB32), 1, 5 },
+            { "argb32 narrow centre", everyAlphaStrip(18, 100), 4, 5 },
         };
         const QSize sizes[] = { { 1, 1 },    { 16, 18 },   { 17, 19 },   { 60, 30 },
                                 { 120, 40 }, { 240, 100 }, { 10, 10 },   { 33, 7 },
@@ -502,7 +507,7 @@ private Q_SLOTS:
                                   !fill.isValid()        ? "no fill"
                                           : fill.alpha() == 255 ? "fill"
                                                                 : "translucent fill")
-                            << s.strip << s.frame << size << fill;
+                            << s.strip << s.frame << s.frameCount << size << fill;
                 }
             }
         }
@@ -512,14 +517,16 @@ private Q_SLOTS:
     {
         QFETCH(QImage, strip);
         QFETCH(int, frame);
+        QFETCH(int, frameCount);
         QFETCH(QSize, size);
         QFETCH(QColor, fill);
 
         const QColor *fillColour = fill.isValid() ? &fill : nullptr;
-        const QImage built = VxStyle::generateButton(size, strip, frame, 5, 8, 8, 9, 9,
+        const QImage built = VxStyle::generateButton(size, strip, frame, frameCount, 8, 8, 9, 9,
                                                      fillColour)
                                      .toImage();
-        const QImage expected = referenceButton(size, strip, frame, 5, 8, 8, 9, 9, fillColour);
+        const QImage expected = referenceButton(size, strip, frame, frameCount, 8, 8, 9, 9,
+                                                fillColour);
         QVERIFY(sameBits(built, expected));
     }
 
