@@ -57,14 +57,40 @@ void scaleInto(const QImage &source, const QRect &from, QImage &destination, con
     const uchar *sourceBase = source.constBits() + qsizetype(from.y()) * source.bytesPerLine()
             + qsizetype(from.x()) * 4;
     const qsizetype sourceStride = source.bytesPerLine();
+    const int count = to.width();
+    // Every row samples the same columns; when they all lie inside, a row that
+    // samples the source row of the row before is a copy of it.
+    const bool inside = qint64(count - 1) * qint64(qint32(stepX)) < qint64(limitX);
+    const quint32 *previous = nullptr;
+    quint32 previousRow = 0;
     quint32 y = 0;
     for (int row = 0; row < to.height(); ++row, y += stepY) {
         if (y >= limitY)
             continue;
         auto *out = reinterpret_cast<quint32 *>(destination.scanLine(to.y() + row)) + to.x();
-        const auto *in = reinterpret_cast<const quint32 *>(sourceBase + (y >> 16) * sourceStride);
-        copyRow(out, to.width(), in, 0, stepX, limitX, orMask);
+        const quint32 sourceRow = y >> 16;
+        if (inside && previous && sourceRow == previousRow) {
+            std::memcpy(out, previous, size_t(count) * 4);
+            continue;
+        }
+        const auto *in = reinterpret_cast<const quint32 *>(sourceBase + sourceRow * sourceStride);
+        copyRow(out, count, in, 0, stepX, limitX, orMask);
+        if (inside) {
+            previous = out;
+            previousRow = sourceRow;
+        }
     }
+}
+
+bool scaleCovers(const QRect &from, const QRect &to)
+{
+    if (from.isEmpty() || to.isEmpty())
+        return false;
+    const auto covers = [](int fromLength, int toLength) {
+        const qint64 step = qint32(quint32(toFixed(double(fromLength) / toLength)));
+        return qint64(toLength - 1) * step < (qint64(fromLength) << 16);
+    };
+    return covers(from.width(), to.width()) && covers(from.height(), to.height());
 }
 
 } // namespace VxImageTransform

@@ -19,6 +19,10 @@ int toFixed(double value);
 void scaleInto(const QImage &source, const QRect &from, QImage &destination, const QRect &to,
                quint32 orMask = 0);
 
+// Whether scaleInto(source, from, destination, to) writes every pixel of `to`:
+// with the fixed-point steps, the last row and column may map past the source.
+bool scaleCovers(const QRect &from, const QRect &to);
+
 } // namespace VxImageTransform
 
 #endif

@@ -66,8 +66,8 @@ bool usable(const QRect &source, const QImage &strip)
 
 // Pieces never overlap and every piece copies an opaque source, or lands on
 // transparent pixels: then drawing them with SourceOver is a plain copy, and
-// the button can be resampled straight into its pixels. Returns a null image
-// when that does not hold.
+// the button can be resampled straight into its pixels, premultiplied as the
+// pixmap keeps them. Returns a null image when that does not hold.
 QImage directButton(const NineSlice &n, const QSize &size, const QImage &strip, int l, int r,
                     int t, int b, const QColor *fill)
 {
@@ -80,24 +80,45 @@ QImage directButton(const NineSlice &n, const QSize &size, const QImage &strip, 
         return QImage();
 
     bool holes = false;
+    bool covered = true;
+    QRect used; // the strip pixels the pieces are made of
     for (int p = fill ? Top : Centre; p < Pieces; ++p) {
-        if (hasArea(n.target[p]) && !usable(n.source[p], strip))
+        if (!hasArea(n.target[p]))
+            continue;
+        if (!usable(n.source[p], strip)) {
             holes = true;
+            continue;
+        }
+        used |= n.source[p];
+        if (!VxImageTransform::scaleCovers(n.source[p], n.target[p]))
+            covered = false;
     }
 
     const bool keepOpaque = opaque && !fill && !holes;
-    QImage image(size, keepOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    QImage image(size, keepOpaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     if (fill)
-        image.fill(fill->rgba());
-    else
+        image.fill(qPremultiply(fill->rgba()));
+    else if (holes || !covered)
         std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
-    // Opaque strips may carry any top byte; in an ARGB32 result it must read as opaque.
+    // Opaque strips may carry any top byte; in a result with alpha it must read as opaque.
     const quint32 orMask = opaque ? 0xff000000u : 0u;
+    // A strip with alpha is premultiplied first, the rows the pieces use in one
+    // go, as the pixmap would have converted the button.
+    QImage source = strip;
+    int top = 0;
+    if (!opaque && !used.isEmpty()) {
+        const QImage rows(strip.constScanLine(used.y()), strip.width(), used.height(),
+                          strip.bytesPerLine(), QImage::Format_ARGB32);
+        source = rows.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        top = used.y();
+    }
     for (int p = fill ? Top : Centre; p < Pieces; ++p) {
-        if (hasArea(n.target[p]) && usable(n.source[p], strip))
-            VxImageTransform::scaleInto(strip, n.source[p], image, n.target[p], orMask);
+        if (hasArea(n.target[p]) && usable(n.source[p], strip)) {
+            VxImageTransform::scaleInto(source, n.source[p].translated(0, -top), image,
+                                        n.target[p], orMask);
+        }
     }
     return image;
 }

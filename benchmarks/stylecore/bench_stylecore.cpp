@@ -2,7 +2,8 @@
 // QImage::scaled(Qt::FastTransformation), generateButton against
 // qDrawBorderPixmap drawing the same nine-slice, and a style that attaches the
 // shared image segment against one that decodes and composes its pictures.
-// Prints the ratio of the medians for each pair.
+// The button builder also runs with the theme's own button strip. Rounds of
+// all cases are interleaved; prints the ratio of the medians for each pair.
 
 #include <vxmstyle/imagetransform.h>
 #include <vxmstyle/vxstyle.h>
@@ -17,8 +18,10 @@
 #include <QtWidgets/qdrawutil.h>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <sys/ipc.h>
 #include <sys/sem.h>
@@ -92,6 +95,50 @@ void buttonReference(benchmark::State &state, QSize size, QImage::Format format)
 {
     const QPixmap strip = QPixmap::fromImage(pattern(40, 21 * frames, format));
     const QRect source(0, frame * 21, 40, 21);
+    const QMargins margins(left, top, right, bottom);
+    for (auto _ : state) {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        qDrawBorderPixmap(&painter, QRect(QPoint(), size), margins, strip, source, margins,
+                          QTileRules(Qt::StretchTile));
+        painter.end();
+        benchmark::DoNotOptimize(pixmap);
+    }
+}
+
+// The theme's own button strip, loaded as the style loads it: five frames,
+// opaque but for its rounded corners.
+QImage realStrip()
+{
+    const QImage image(QFile::decodeName(qgetenv("QPEDIR"))
+                       + QLatin1String("/pics/vxm/style/HOMESTEAD/HOMESTEAD_BUTTON_BMP.png"));
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
+}
+
+void realButtonOurs(benchmark::State &state, QSize size)
+{
+    const QImage strip = realStrip();
+    if (strip.isNull()) {
+        state.SkipWithError("no button strip in the data tree");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+                VxStyle::generateButton(size, strip, 0, frames, left, right, top, bottom, nullptr));
+    }
+}
+
+void realButtonReference(benchmark::State &state, QSize size)
+{
+    const QImage image = realStrip();
+    if (image.isNull()) {
+        state.SkipWithError("no button strip in the data tree");
+        return;
+    }
+    const QPixmap strip = QPixmap::fromImage(image);
+    const QRect source(0, 0, image.width(), image.height() / frames);
     const QMargins margins(left, top, right, bottom);
     for (auto _ : state) {
         QPixmap pixmap(size);
@@ -179,7 +226,21 @@ void silence(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 int runBenchmarks(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Interleaved rounds unless the command line chooses otherwise.
+    std::vector<char *> args(argv, argv + argc);
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i)
+        repetitionsGiven |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
+    char repetitions[] = "--benchmark_repetitions=15";
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    if (!repetitionsGiven) {
+        args.push_back(repetitions);
+        args.push_back(interleave);
+        args.push_back(aggregates);
+    }
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
 
     const QByteArray folder = qgetenv("VXM_BENCH_FOLDER");
     QFile screen(QFile::decodeName(folder) + QLatin1String("/screen.json"));
@@ -191,7 +252,7 @@ int runBenchmarks(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     if (qEnvironmentVariableIsEmpty("QPEDIR"))
         qputenv("QPEDIR", VXM_DATA_DIR);
-    QApplication app(argc, argv);
+    QApplication app(count, args.data());
     qInstallMessageHandler(silence);
 
     const QSize scaleCases[][2] = {
@@ -224,14 +285,25 @@ int runBenchmarks(int argc, char **argv)
         }
     }
 
+    for (const QSize &size : buttonSizes) {
+        const std::string name = "button " + std::to_string(size.width()) + "x"
+                + std::to_string(size.height()) + " theme strip";
+        benchmark::RegisterBenchmark(("ours/" + name).c_str(), realButtonOurs, size)
+                ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("reference/" + name).c_str(), realButtonReference, size)
+                ->Unit(benchmark::kMicrosecond);
+    }
+
     // Every style keeps its attachment for the life of the process, so the
     // counts stay well below the kernel's mapping limit.
     benchmark::RegisterBenchmark("construct/attach", constructAttach)
             ->Unit(benchmark::kMicrosecond)
-            ->Iterations(400);
+            ->Iterations(400)
+            ->Repetitions(3);
     benchmark::RegisterBenchmark("construct/decode", constructDecode)
             ->Unit(benchmark::kMicrosecond)
-            ->Iterations(40);
+            ->Iterations(40)
+            ->Repetitions(3);
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

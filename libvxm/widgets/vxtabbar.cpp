@@ -30,6 +30,61 @@ void VxTabBarPrivate::setScratchHeight(int height)
     }
 }
 
+int VxTabBarPrivate::freeId(int requested) const
+{
+    // Ids kept in order hold every run of consecutive ids in one stretch, whose
+    // slots all have the same id - position; the first free id above a taken one
+    // follows the end of its run.
+    const auto firstFrom = [this](int id) {
+        const auto it = lowerBound(id);
+        if (it == ids.end() || it->id != id) {
+            return id;
+        }
+        const qint64 key = qint64(it->id) - (it - ids.begin());
+        const auto end = std::partition_point(it, ids.end(), [&](const IdSlot &slot) {
+            return qint64(slot.id) - (&slot - ids.data()) == key;
+        });
+        return std::prev(end)->id + 1;
+    };
+    const int id = firstFrom(requested);
+    return id == -1 ? firstFrom(0) : id;
+}
+
+void VxTabBarPrivate::addId(VxTab *tab)
+{
+    ids.insert(lowerBound(tab->id), IdSlot{tab->id, tab});
+}
+
+void VxTabBarPrivate::removeId(int id)
+{
+    const auto it = lowerBound(id);
+    if (it != ids.end() && it->id == id) {
+        ids.erase(it);
+    }
+}
+
+void VxTabBarPrivate::markBreaks(int limit)
+{
+    breaksStale = true;
+    breaksLimit = limit;
+}
+
+void VxTabBarPrivate::settleBreaks()
+{
+    if (!breaksStale) {
+        return;
+    }
+    breaksStale = false;
+    if (tabs.empty()) {
+        hiddenLeft = false;
+        hiddenRight = false;
+    } else {
+        hiddenLeft = q->firstTab(false) != firstVisibleId;
+        hiddenRight = q->tabRect(q->lastTab(false)).right() >= breaksLimit
+                && firstVisibleId != q->lastTab(false);
+    }
+}
+
 void VxTabBarPrivate::applyAllFit()
 {
     // When everything fits again, the strip starts from the first tab.
@@ -66,6 +121,7 @@ void VxTabBarPrivate::updateShortcut(Entry &entry)
 void VxTabBarPrivate::removeEntry(size_t index)
 {
     delete tabs[index].shortcut;
+    removeId(tabs[index].tab->id);
     tabs.erase(tabs.begin() + std::ptrdiff_t(index));
 }
 
@@ -116,9 +172,7 @@ VxTabBar::~VxTabBar() = default;
 
 int VxTabBar::insertTab(const QString &label, const QIcon &icon, int afterId, int id)
 {
-    while (id == -1 || d->find(id)) {
-        ++id;
-    }
+    id = d->freeId(id);
     auto tab = std::make_unique<VxTab>();
     tab->label = label;
     tab->icon = icon;
@@ -128,6 +182,7 @@ int VxTabBar::insertTab(const QString &label, const QIcon &icon, int afterId, in
 
     const int after = d->indexOf(afterId);
     const auto place = d->tabs.begin() + (after < 0 ? 0 : after + 1);
+    d->addId(tab.get());
     auto entry = d->tabs.insert(place, VxTabBarPrivate::Entry{std::move(tab), nullptr});
     d->updateShortcut(*entry);
     updateBreaks();
@@ -387,6 +442,7 @@ bool VxTabBar::event(QEvent *e)
 {
     const bool result = QWidget::event(e);
     if (e->type() == QEvent::Polish) {
+        d->settleBreaks();
         if (d->firstVisibleId == -1) {
             d->firstVisibleId = firstTab(false);
         }
@@ -538,20 +594,13 @@ void VxTabBar::updatePixmap()
 
 void VxTabBar::updateBreaks()
 {
-    if (d->tabs.empty()) {
-        d->hiddenLeft = false;
-        d->hiddenRight = false;
-    } else {
-        d->hiddenLeft = firstTab(false) != d->firstVisibleId;
-        d->hiddenRight = tabRect(lastTab(false)).right() >= tabLimit()
-                && d->firstVisibleId != lastTab(false);
-    }
+    d->markBreaks(tabLimit());
     update();
 }
 
 void VxTabBar::scrollLeft()
 {
-    if (d->hiddenRight) {
+    if (d->isHiddenRight()) {
         d->firstVisibleId = nextTab(d->firstVisibleId, false);
         updateBreaks();
     }
@@ -559,7 +608,7 @@ void VxTabBar::scrollLeft()
 
 void VxTabBar::scrollRight()
 {
-    if (d->hiddenLeft) {
+    if (d->isHiddenLeft()) {
         d->firstVisibleId = prevTab(d->firstVisibleId, false);
         updateBreaks();
     }

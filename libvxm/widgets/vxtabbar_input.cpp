@@ -68,8 +68,8 @@ void VxTabBar::checkButtons(const QPoint &widgetPos)
     const auto hit = [&](int x1, int x2) {
         return QRect(b0 + x1, y0, x2 - x1 + 1, 3 * d->u).contains(p);
     };
-    d->leftHeld = d->hiddenLeft && hit(10, aw + 14);
-    d->rightHeld = d->hiddenRight && hit(aw + 15, 2 * aw + 19);
+    d->leftHeld = d->isHiddenLeft() && hit(10, aw + 14);
+    d->rightHeld = d->isHiddenRight() && hit(aw + 15, 2 * aw + 19);
     d->closeHeld = d->closeButton && hit(2 * aw + 20, 3 * aw + 24);
 }
 
@@ -145,6 +145,8 @@ void VxTabBar::mouseMoveEvent(QMouseEvent *e)
 
     // Move the pressed tab to the target's place, and keep it there only when the
     // pen still lies on it: a narrow tab over a wide one must get near its end first.
+    // Reordering leaves the hidden flags as they were.
+    d->settleBreaks();
     const int oldFirstVisible = d->firstVisibleId;
     if (d->pressedId == d->firstVisibleId) {
         d->firstVisibleId = nextTab(d->pressedId, false);

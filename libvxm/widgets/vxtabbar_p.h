@@ -10,6 +10,7 @@
 #include <QtGui/qimage.h>
 #include <QtGui/qpolygon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,22 +27,50 @@ public:
         QShortcut *shortcut = nullptr; // child of the bar
     };
 
-    // List position of an id, or -1.
+    // An id's record, found through the ids kept in order.
+    VxTab *find(int id) const
+    {
+        const auto it = lowerBound(id);
+        return it != ids.end() && it->id == id ? it->tab : nullptr;
+    }
+    // List position of an id, or -1. Looked for from the end, where tabs are added.
     int indexOf(int id) const
     {
-        for (size_t i = 0; i < tabs.size(); ++i) {
-            if (tabs[i].tab->id == id) {
+        const VxTab *t = find(id);
+        if (!t) {
+            return -1;
+        }
+        for (size_t i = tabs.size(); i-- > 0;) {
+            if (tabs[i].tab.get() == t) {
                 return int(i);
             }
         }
         return -1;
     }
-    VxTab *find(int id) const
-    {
-        const int i = indexOf(id);
-        return i < 0 ? nullptr : tabs[size_t(i)].tab.get();
-    }
     VxTab *at(size_t i) const { return tabs[i].tab.get(); }
+
+    // The id insertTab() hands out for a requested one: the first from it upwards
+    // that no tab has, never -1.
+    int freeId(int requested) const;
+    void addId(VxTab *tab);
+    void removeId(int id);
+
+    // The hidden flags: updateBreaks() only marks them stale, with the tab area's
+    // limit of that moment, and they are worked out when next read, so that a
+    // run of insertions does not walk the tabs once per tab. Whatever changes the
+    // tabs without updateBreaks() settles them first.
+    void markBreaks(int limit);
+    void settleBreaks();
+    bool isHiddenLeft()
+    {
+        settleBreaks();
+        return hiddenLeft;
+    }
+    bool isHiddenRight()
+    {
+        settleBreaks();
+        return hiddenRight;
+    }
 
     void ensureScratchWidth(int width);
     void setScratchHeight(int height);
@@ -57,6 +86,17 @@ public:
     QPolygon rightArrow; // 8 points
     QPolygon closeCross; // 4 segments
     std::vector<Entry> tabs;
+    struct IdSlot
+    {
+        int id;
+        VxTab *tab;
+    };
+    std::vector<IdSlot> ids; // by ascending id
+    std::vector<IdSlot>::const_iterator lowerBound(int id) const
+    {
+        return std::lower_bound(ids.begin(), ids.end(), id,
+                                [](const IdSlot &slot, int value) { return slot.id < value; });
+    }
 
     QTimer *repeatTimer = nullptr; // child of the bar
     QImage scratch;
@@ -64,8 +104,10 @@ public:
     VxTabBar::TabPosition position = VxTabBar::Top;
     int currentId = -1;
     int firstVisibleId = -1;
-    bool hiddenLeft = false;
-    bool hiddenRight = false;
+    bool hiddenLeft = false;  // read through isHiddenLeft()
+    bool hiddenRight = false; // read through isHiddenRight()
+    bool breaksStale = false;
+    int breaksLimit = 0;
     bool leftHeld = false;
     bool rightHeld = false;
     bool closeHeld = false;

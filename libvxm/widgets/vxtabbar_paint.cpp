@@ -152,9 +152,10 @@ private:
 int StripPainter::leadingMargin(int startPos)
 {
     int margin;
-    if (d->hiddenLeft) {
-        // The torn end of the tab scrolled off before; the current tab covers 2 px of it.
-        margin = d->currentId == d->firstVisibleId ? 5 : 7;
+    if (d->isHiddenLeft()) {
+        // The torn end of the tab scrolled off before; the current tab covers 2 px
+        // of it, when it is drawn first (no tab is drawn while neither is set).
+        margin = d->currentId != -1 && d->currentId == d->firstVisibleId ? 5 : 7;
         sp.fillRect(0, 0, margin, ph, barBackground);
         wave(role(QPalette::Light), 0, 6);
         if (!d->flat) {
@@ -225,7 +226,7 @@ void StripPainter::buttons(int count)
 {
     const int bw = d->buttonsWidth;
     sp.fillRect(0, 0, bw, ph, barBackground);
-    if (d->hiddenLeft || d->hiddenRight || d->closeButton) {
+    if (d->isHiddenLeft() || d->isHiddenRight() || d->closeButton) {
         if (!d->flat) {
             line(lines.end, bw - 1, 3, bw - 1, ph - 1);
             line(lines.top, bw - 2, 3, 5, 3);
@@ -243,10 +244,10 @@ void StripPainter::buttons(int count)
             sp.setBrush(c);
         };
         // A held button is drawn 1 px further right and down.
-        shape(d->hiddenLeft);
+        shape(d->isHiddenLeft());
         const int leftShift = d->leftHeld ? 1 : 0;
         sp.drawPolygon(d->leftArrow.translated(10 + leftShift, y0 + leftShift));
-        shape(d->hiddenRight);
+        shape(d->isHiddenRight());
         const int rightShift = d->rightHeld ? 1 : 0;
         sp.drawPolygon(d->rightArrow.translated(aw + 15 + rightShift, y0 + rightShift));
         if (d->closeButton) {

@@ -3,9 +3,13 @@
 
 #include <vxmtest.h>
 
+#include <QtCore/qfile.h>
 #include <QtGui/qicon.h>
+#include <QtGui/qpainter.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -31,6 +35,153 @@ QImage solid(int width, int height, QImage::Format format, QRgb value)
     QImage image(width, height, format);
     image.fill(value);
     return image;
+}
+
+// The nine pieces of a button, in drawing order: centre, top, bottom, left and
+// right edges, then the top-left, bottom-left, top-right and bottom-right corners.
+struct Piece
+{
+    QRect source;
+    QRect target;
+};
+std::array<Piece, 9> nineSlice(const QSize &size, const QImage &strip, int frame,
+                               int frameCount, int l, int r, int t, int b)
+{
+    const int sw = strip.width();
+    const int fh = frameCount > 0 ? strip.height() / frameCount : 0;
+    const int fy = frame * fh;
+    const int w = size.width();
+    const int h = size.height();
+    return { {
+            { { l, fy + t, sw - l - r, fh - t - b }, { l, t, w - l - r, h - t - b } },
+            { { l, fy, sw - l - r, t }, { l, 0, w - l - r, t } },
+            { { l, fy + fh - b, sw - l - r, b }, { l, h - b, w - l - r, b } },
+            { { 0, fy + t, l, fh - t - b }, { 0, t, l, h - t - b } },
+            { { sw - r, fy + t, r, fh - t - b }, { w - r, t, r, h - t - b } },
+            { { 0, fy, l, t }, { 0, 0, l, t } },
+            { { 0, fy + fh - b, l, b }, { 0, h - b, l, b } },
+            { { sw - r, fy, r, t }, { w - r, 0, r, t } },
+            { { sw - r, fy + fh - b, r, b }, { w - r, h - b, r, b } },
+    } };
+}
+
+bool hasArea(const QRect &rect)
+{
+    return rect.width() > 0 && rect.height() > 0;
+}
+
+// The button as the builder has always drawn it, written plainly. When the
+// pieces tile the button and each is a plain copy (an opaque strip, or a
+// strip with alpha over nothing), every piece is resampled with
+// qt_xForm_helper straight into a cleared (or filled) ARGB32 image, RGB32 when
+// the strip is opaque and covers it all, which becomes the pixmap. Otherwise
+// each piece is copied out, resized with scaleImage (the corners as they are)
+// and drawn in order with a painter over the fill colour or a transparent
+// pixmap. Pieces with no pixels in the strip are left out.
+QImage referenceButton(const QSize &size, const QImage &strip, int frame, int frameCount, int l,
+                       int r, int t, int b, const QColor *fill)
+{
+    const std::array<Piece, 9> pieces = nineSlice(size, strip, frame, frameCount, l, r, t, b);
+    const auto drawn = [&](int p) {
+        return hasArea(pieces[p].target) && hasArea(pieces[p].source)
+                && strip.rect().contains(pieces[p].source);
+    };
+    const int first = fill ? 1 : 0;
+    const bool opaque = strip.format() == QImage::Format_RGB32;
+    const bool tiled = l >= 0 && r >= 0 && t >= 0 && b >= 0 && size.width() >= l + r
+            && size.height() >= t + b;
+    if (tiled && (opaque || (strip.format() == QImage::Format_ARGB32 && !fill))) {
+        bool holes = false;
+        for (int p = first; p < 9; ++p)
+            holes |= hasArea(pieces[p].target) && !drawn(p);
+        QImage source = strip;
+        if (opaque) {
+            // What is copied from an opaque strip is opaque, whatever its top byte.
+            source = strip.copy();
+            for (int y = 0; y < source.height(); ++y) {
+                auto *line = reinterpret_cast<QRgb *>(source.scanLine(y));
+                for (int x = 0; x < source.width(); ++x)
+                    line[x] |= 0xff000000u;
+            }
+        }
+        QImage image(size, opaque && !fill && !holes ? QImage::Format_RGB32
+                                                      : QImage::Format_ARGB32);
+        if (fill)
+            image.fill(fill->rgba());
+        else // cleared bytes: RGB32 pixels a step misses keep a zero top byte
+            std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
+        for (int p = first; p < 9; ++p) {
+            if (!drawn(p))
+                continue;
+            const QRect &from = pieces[p].source;
+            const QRect &to = pieces[p].target;
+            const QTransform scale = QTransform::fromScale(double(from.width()) / to.width(),
+                                                           double(from.height()) / to.height());
+            qt_xForm_helper(scale, image.scanLine(to.y()) + to.x() * 4, to.width() * 4,
+                            int(image.bytesPerLine()) - to.width() * 4, to.height(),
+                            source.constScanLine(from.y()) + from.x() * 4,
+                            int(source.bytesPerLine()), from.width(), from.height());
+        }
+        return QPixmap::fromImage(image).toImage();
+    }
+
+    QPixmap pixmap(size);
+    pixmap.fill(fill ? *fill : QColor(Qt::transparent));
+    QPainter painter(&pixmap);
+    for (int p = first; p < 9; ++p) {
+        if (!drawn(p))
+            continue;
+        const QImage piece = strip.copy(pieces[p].source);
+        const QRect &to = pieces[p].target;
+        painter.drawImage(to.topLeft(), p >= 5 ? piece : scaleImage(piece, to.width(), to.height()));
+    }
+    painter.end();
+    return pixmap.toImage();
+}
+
+// Same format, size and bytes, the unused top byte of RGB32 pixels included.
+bool sameBits(const QImage &a, const QImage &b)
+{
+    if (a.format() != b.format() || a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.width()) * 4) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Every alpha value, in colours that change from pixel to pixel.
+QImage everyAlphaStrip(int width, int height)
+{
+    QImage strip(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgba(x * 6, y * 2, (x * y) & 0xff, (x + y * width) & 0xff);
+    }
+    return strip;
+}
+
+// RGB32 pixels whose unused top byte is not 0xff, as raw data may have them.
+QImage strayTopByteStrip(int width, int height)
+{
+    QImage strip = coordinateStrip(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(strip.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = (line[x] & 0x00ffffffu) | (quint32((x * 13 + y) & 0xff) << 24);
+    }
+    return strip;
+}
+
+QImage themeButtonStrip(const char *theme)
+{
+    const QString name = QString::fromLatin1(theme);
+    const QImage image(QFile::decodeName(qgetenv("QPEDIR")) + QLatin1String("/pics/vxm/style/")
+                       + name + u'/' + name + QLatin1String("_BUTTON_BMP.png"));
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                         : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -309,6 +460,74 @@ private Q_SLOTS:
             QCOMPARE(pixel, fill.rgb());
         else
             QCOMPARE(sourceOf(pixel), source);
+    }
+
+    // Over strips of every kind (the themes' own, every alpha value, opaque
+    // with alpha channel, RGB32 with stray top bytes, a 2-pixel centre whose
+    // last column or row the steps can miss) and sizes from 1 x 1 past the
+    // borders to large: the builder gives the very pixels, and the pixmap
+    // format, of the plain way of building the button.
+    void generateButtonMatchesPlainWay_data()
+    {
+        QTest::addColumn<QImage>("strip");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("frameCount");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("fill"); // invalid: none
+
+        QImage opaqueArgb = coordinateStrip(40, 100, QImage::Format_ARGB32);
+        const struct {
+            const char *name;
+            QImage strip;
+            int frame;
+            int frameCount;
+        } strips[] = {
+            { "homestead", themeButtonStrip("HOMESTEAD"), 0, 5 },
+            { "homestead pressed", themeButtonStrip("HOMESTEAD"), 2, 5 },
+            { "blue", themeButtonStrip("BLUE"), 1, 5 },
+            { "metallic", themeButtonStrip("METALLIC"), 3, 5 },
+            { "every alpha", everyAlphaStrip(40, 100), 2, 5 },
+            { "every alpha, one frame", everyAlphaStrip(40, 100), 0, 1 },
+            { "every alpha, no frames", everyAlphaStrip(40, 100), 0, 0 },
+            { "every alpha, frame past the end", everyAlphaStrip(40, 100), 5, 5 },
+            { "opaque argb32", opaqueArgb, 2, 5 },
+            { "rgb32 stray top bytes", strayTopByteStrip(40, 100), 2, 5 },
+            { "rgb32 narrow centre", coordinateStrip(18, 100, QImage::Format_RGB32), 1, 5 },
+            { "argb32 narrow centre", everyAlphaStrip(18, 100), 4, 5 },
+        };
+        const QSize sizes[] = { { 1, 1 },    { 16, 18 },   { 17, 19 },   { 60, 30 },
+                                { 120, 40 }, { 240, 100 }, { 10, 10 },   { 33, 7 },
+                                { 529, 24 }, { 20, 531 },  { 240, 320 } };
+        const QColor fills[] = { QColor(), QColor(200, 100, 50), QColor(10, 200, 90, 100) };
+        for (const auto &s : strips) {
+            QVERIFY2(!s.strip.isNull(), s.name);
+            for (const QSize &size : sizes) {
+                for (const QColor &fill : fills) {
+                    QTest::addRow("%s, %dx%d, %s", s.name, size.width(), size.height(),
+                                  !fill.isValid()        ? "no fill"
+                                          : fill.alpha() == 255 ? "fill"
+                                                                : "translucent fill")
+                            << s.strip << s.frame << s.frameCount << size << fill;
+                }
+            }
+        }
+    }
+
+    void generateButtonMatchesPlainWay()
+    {
+        QFETCH(QImage, strip);
+        QFETCH(int, frame);
+        QFETCH(int, frameCount);
+        QFETCH(QSize, size);
+        QFETCH(QColor, fill);
+
+        const QColor *fillColour = fill.isValid() ? &fill : nullptr;
+        const QImage built = VxStyle::generateButton(size, strip, frame, frameCount, 8, 8, 9, 9,
+                                                     fillColour)
+                                     .toImage();
+        const QImage expected = referenceButton(size, strip, frame, frameCount, 8, 8, 9, 9,
+                                                fillColour);
+        QVERIFY(sameBits(built, expected));
     }
 
     void generateButtonOverlappingCorners()

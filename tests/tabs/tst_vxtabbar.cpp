@@ -5,11 +5,14 @@
 
 #include <vxmtest.h>
 
+#include <QtCore/qrandom.h>
 #include <QtGui/qpixmap.h>
 #include <QtTest/qsignalspy.h>
 #include <QtTest/qtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 class TestVxTabBar : public QObject
 {
@@ -37,10 +40,15 @@ private Q_SLOTS:
     void scrollStopsAtEnds();
     void widenResetsFirstVisible();
     void removingFirstVisibleKeepsStripDrawn();
+    void idsAndOrderOverManyTabs();
+    void stripAfterChangesIsFullyWorkedOut_data();
+    void stripAfterChangesIsFullyWorkedOut();
 
 private:
     // Equal tabs "Tab 0" ... on a bar where three of them fit once scrolled.
     static void fillScrollingBar(TestBar &bar, int count);
+    // The bar painted over magenta.
+    static QImage rendered(QWidget &bar);
 };
 
 void TestVxTabBar::noTabAnswers()
@@ -106,6 +114,23 @@ void TestVxTabBar::ids_data()
     QTest::newRow("after the last tab")
             << QStringList{ "add -1", "add -1", "insert 1 -1" } << QList<int>{ 0, 1, 2 }
             << QList<int>{ 0, 1, 2 };
+    QTest::newRow("gaps are filled lowest first")
+            << QStringList{ "add -1", "add -1", "add -1", "add -1", "remove 2", "remove 1",
+                            "add -1", "add -1", "add -1" }
+            << QList<int>{ 0, 1, 2, 3, 1, 2, 4 } << QList<int>{ 0, 3, 1, 2, 4 };
+    QTest::newRow("taken id inside a run skips the whole run")
+            << QStringList{ "add 3", "add 4", "add 5", "add 9", "add 4", "add 3", "add 8",
+                            "add 8" }
+            << QList<int>{ 3, 4, 5, 9, 6, 7, 8, 10 } << QList<int>{ 3, 4, 5, 9, 6, 7, 8, 10 };
+    QTest::newRow("free id above a removed one")
+            << QStringList{ "add -1", "add -1", "add -1", "remove 0", "add 1", "add -1" }
+            << QList<int>{ 0, 1, 2, 3, 0 } << QList<int>{ 1, 2, 3, 0 };
+    QTest::newRow("negative ids are kept")
+            << QStringList{ "add -5", "add -5", "add -1", "add -4" }
+            << QList<int>{ -5, -4, 0, -3 } << QList<int>{ -5, -4, 0, -3 };
+    QTest::newRow("a run up to minus two goes on at zero")
+            << QStringList{ "add -3", "add -2", "add -3", "add -1", "add -3" }
+            << QList<int>{ -3, -2, 0, 1, 2 } << QList<int>{ -3, -2, 0, 1, 2 };
 }
 
 void TestVxTabBar::ids()
@@ -413,6 +438,14 @@ void TestVxTabBar::sizeHint()
     QCOMPARE(bar.sizeHint(), stripSize(pos, buttons.width + 28, fh + 12));
 }
 
+QImage TestVxTabBar::rendered(QWidget &bar)
+{
+    QImage image(bar.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    bar.render(&image);
+    return image;
+}
+
 void TestVxTabBar::fillScrollingBar(TestBar &bar, int count)
 {
     for (int i = 0; i < count; ++i)
@@ -514,6 +547,108 @@ void TestVxTabBar::removingFirstVisibleKeepsStripDrawn()
     QVERIFY(!bar.tabRect(7).isEmpty());
     QCOMPARE(spy.count(), 0);
 
+}
+
+// Thousands of insertions (at the end, after a random tab, with free and taken
+// ids) and removals against a plain model of the list: the ids handed out and
+// the order must be those of the first free id from the requested one.
+void TestVxTabBar::idsAndOrderOverManyTabs()
+{
+    TestBar bar;
+    std::vector<int> model;
+    const auto used = [&](int id) {
+        return std::find(model.begin(), model.end(), id) != model.end();
+    };
+    QRandomGenerator random(20270101);
+    for (int step = 0; step < 3000; ++step) {
+        const int choice = random.bounded(10);
+        if (choice < 3 && !model.empty()) {
+            const int id = model[size_t(random.bounded(int(model.size())))];
+            bar.removeTab(id);
+            model.erase(std::find(model.begin(), model.end(), id));
+            continue;
+        }
+        int requested = choice < 7 ? -1 : random.bounded(-4, 400);
+        int expected = requested;
+        while (expected == -1 || used(expected))
+            ++expected;
+        if (choice % 2 == 0 || model.empty()) {
+            QCOMPARE(bar.addTab(QStringLiteral("T"), requested), expected);
+            model.push_back(expected);
+        } else {
+            const size_t after = size_t(random.bounded(int(model.size())));
+            QCOMPARE(bar.insertTab(QStringLiteral("T"), model[after], requested), expected);
+            model.insert(model.begin() + std::ptrdiff_t(after) + 1, expected);
+        }
+    }
+    QCOMPARE(bar.order(), QList<int>(model.begin(), model.end()));
+    for (size_t i = 0; i < model.size(); ++i) {
+        QCOMPARE(bar.tab(model[i])->id, model[i]);
+        QCOMPARE(bar.prevTab(model[i], false), i == 0 ? -1 : model[i - 1]);
+    }
+}
+
+// Operations on a shown bar of 240 px: "add N" (N more tabs), "insert AFTER",
+// "remove ID", "current ID", "title ID", "left" / "right" (scroll), "width W".
+void TestVxTabBar::stripAfterChangesIsFullyWorkedOut_data()
+{
+    QTest::addColumn<QStringList>("operations");
+
+    QTest::newRow("appending after the current tab") << QStringList{ "add 1", "add 30" };
+    QTest::newRow("appending while scrolled")
+            << QStringList{ "add 20", "current 15", "add 5" };
+    QTest::newRow("scrolled to the end") << QStringList{ "add 20", "current 19" };
+    QTest::newRow("removing at the end while scrolled")
+            << QStringList{ "add 20", "current 19", "remove 19", "remove 18", "remove 0" };
+    QTest::newRow("inserting in front while scrolled")
+            << QStringList{ "add 20", "current 12", "insert -1", "insert 13" };
+    QTest::newRow("narrowed, then tabs added")
+            << QStringList{ "add 3", "width 120", "add 3", "right" };
+    QTest::newRow("scrolled by the arrows")
+            << QStringList{ "add 12", "left", "left", "add 4", "right" };
+    QTest::newRow("longer title, then widened")
+            << QStringList{ "add 6", "title 5", "current 5", "width 400" };
+    QTest::newRow("all removed but one") << QStringList{ "add 4", "remove 0", "remove 1",
+                                                         "remove 2", "add 1" };
+}
+
+// After any of these, the strip drawn (torn edges, arrows) must be the one that
+// working everything out afresh gives.
+void TestVxTabBar::stripAfterChangesIsFullyWorkedOut()
+{
+    QFETCH(QStringList, operations);
+
+    TestBar bar;
+    bar.resize(240, 30);
+    bar.show();
+    int added = 0;
+    for (const QString &op : operations) {
+        const QStringList parts = op.split(QLatin1Char(' '));
+        const int value = parts.value(1).toInt();
+        if (parts[0] == QLatin1String("add")) {
+            for (int i = 0; i < value; ++i)
+                bar.addTab(QStringLiteral("Tab %1").arg(added++));
+        } else if (parts[0] == QLatin1String("insert")) {
+            bar.insertTab(QStringLiteral("Tab %1").arg(added++), value);
+        } else if (parts[0] == QLatin1String("remove")) {
+            bar.removeTab(value);
+        } else if (parts[0] == QLatin1String("current")) {
+            bar.setCurrentTab(value);
+        } else if (parts[0] == QLatin1String("title")) {
+            bar.setTabTitle(value, QStringLiteral("A much longer title"));
+        } else if (parts[0] == QLatin1String("left")) {
+            bar.scrollLeft();
+        } else if (parts[0] == QLatin1String("right")) {
+            bar.scrollRight();
+        } else {
+            bar.resize(value, bar.height());
+        }
+    }
+    const QImage drawn = rendered(bar);
+    const int firstVisible = bar.firstVisible();
+    bar.setViewStyle(bar.viewStyle()); // remeasures and works the strip out again
+    QCOMPARE(bar.firstVisible(), firstVisible);
+    QCOMPARE(rendered(bar), drawn);
 }
 
 VXM_TEST_MAIN(TestVxTabBar)

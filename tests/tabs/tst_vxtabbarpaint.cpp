@@ -47,6 +47,8 @@ private Q_SLOTS:
     void focusOutlineOnlyWithFocus();
     void gripMirroredAtBottom_data();
     void gripMirroredAtBottom();
+    void everyPixelPainted_data();
+    void everyPixelPainted();
 
 private:
     static void positions();
@@ -277,6 +279,46 @@ void TestVxTabBarPaint::focusOutlineOnlyWithFocus()
     bar->setFocus();
     QVERIFY(bar->hasFocus());
     QCOMPARE(bar->grab().toImage().pixel(corner), rgb(pal.color(group, QPalette::Mid)));
+}
+
+void TestVxTabBarPaint::everyPixelPainted_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("current");
+    for (int pos : { VxTabBar::Top, VxTabBar::Bottom, VxTabBar::Left, VxTabBar::Right }) {
+        for (bool current : { false, true }) {
+            QTest::addRow("position %d%s", pos, current ? ", scrolled to the current tab"
+                                                       : ", no tab drawn")
+                    << pos << current;
+        }
+    }
+}
+
+// The bar is never erased first, so every paint must cover all of it: also a
+// bar shown while empty, whose tabs are not drawn until one is made current.
+void TestVxTabBarPaint::everyPixelPainted()
+{
+    QFETCH(int, position);
+    QFETCH(bool, current);
+    const auto pos = VxTabBar::TabPosition(position);
+
+    TestBar bar;
+    bar.setTabPosition(pos);
+    bar.resize(stripSize(pos, 240, 30));
+    bar.show();
+    for (int i = 0; i < 20; ++i)
+        bar.addTab(QStringLiteral("Tab %1").arg(i));
+    if (current)
+        bar.setCurrentTab(15);
+    QImage image(bar.size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    bar.render(&image);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == QColor(Qt::magenta).rgb())
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) not painted").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestVxTabBarPaint::gripMirroredAtBottom_data()
