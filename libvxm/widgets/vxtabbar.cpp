@@ -178,7 +178,7 @@ int VxTabBar::insertTab(const QString &label, const QIcon &icon, int afterId, in
     tab->icon = icon;
     tab->id = id;
     tab->width = tabWidth(tab.get());
-    d->ensureScratchWidth(tab->width + 4);
+    d->ensureScratchWidth(currentTabWidth(tab->width));
 
     const int after = d->indexOf(afterId);
     const auto place = d->tabs.begin() + (after < 0 ? 0 : after + 1);
@@ -257,7 +257,7 @@ void VxTabBar::setTabTitle(int id, const QString &label)
     entry.tab->label = label;
     entry.tab->width = tabWidth(entry.tab.get());
     d->updateShortcut(entry);
-    d->ensureScratchWidth(entry.tab->width + 4);
+    d->ensureScratchWidth(currentTabWidth(entry.tab->width));
     updateBreaks();
 }
 
@@ -275,7 +275,7 @@ void VxTabBar::setTabIcon(int id, const QIcon &icon)
     }
     t->icon = icon;
     t->width = tabWidth(t);
-    d->ensureScratchWidth(t->width + 4);
+    d->ensureScratchWidth(currentTabWidth(t->width));
     updateBreaks();
 }
 
@@ -377,10 +377,10 @@ bool VxTabBar::setCurrentTabInternal(int id)
     d->provisionalCurrent = false;
     if (VxTab *oldTab = d->find(old)) {
         oldTab->width = tabWidth(oldTab);
-        d->ensureScratchWidth(oldTab->width + 4);
+        d->ensureScratchWidth(currentTabWidth(oldTab->width));
     }
     t->width = tabWidth(t);
-    d->ensureScratchWidth(t->width + 4);
+    d->ensureScratchWidth(currentTabWidth(t->width));
 
     d->applyAllFit();
     updateBreaks();
@@ -521,7 +521,7 @@ QRect VxTabBar::tabRect(int id) const
         const VxTab *t = d->at(i);
         if (t->id == id) {
             if (id == d->currentId) {
-                return QRect(x - 2, 0, t->width + 4, rh());
+                return QRect(x - CurrentTabOverhang, 0, currentTabWidth(t->width), rh());
             }
             return QRect(x, 0, t->width, rh());
         }
@@ -570,7 +570,7 @@ void VxTabBar::recalTabsWidth()
         entry.tab->width = tabWidth(entry.tab.get());
         widest = std::max(widest, entry.tab->width);
     }
-    d->ensureScratchWidth(widest + 4);
+    d->ensureScratchWidth(currentTabWidth(widest));
 }
 
 void VxTabBar::updatePixmap()

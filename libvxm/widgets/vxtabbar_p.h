@@ -16,6 +16,14 @@
 
 class QShortcut;
 
+// The current tab stands out this far on either side of its own width; the
+// scratch picture a tab is drawn in must hold that too.
+constexpr int CurrentTabOverhang = 2;
+constexpr int currentTabWidth(int width)
+{
+    return width + 2 * CurrentTabOverhang;
+}
+
 class VxTabBarPrivate
 {
 public:

@@ -289,8 +289,8 @@ void VxTabBar::paintEvent(QPaintEvent *)
         int drawPos = x;
         int drawLength = t->width;
         if (t->id == current) {
-            drawPos = x - 2;
-            drawLength = t->width + 4;
+            drawPos = x - CurrentTabOverhang;
+            drawLength = currentTabWidth(t->width);
         } else if (t->id == prev || t->id == next) {
             drawLength = t->width - 2;
             if (t->id == next) {
