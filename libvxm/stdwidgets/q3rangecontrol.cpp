@@ -18,8 +18,7 @@ public:
 
 Q3RangeControl::Q3RangeControl() : d(std::make_unique<Q3RangeControlPrivate>()) { }
 
-Q3RangeControl::Q3RangeControl(int minValue, int maxValue, int lineStep, int pageStep,
-                               int value)
+Q3RangeControl::Q3RangeControl(int minValue, int maxValue, int lineStep, int pageStep, int value)
     : d(std::make_unique<Q3RangeControlPrivate>())
 {
     d->minValue = minValue;
@@ -35,8 +34,7 @@ Q3RangeControl::~Q3RangeControl() = default;
 // Copies stay plain values, as they were before the state moved out of the header.
 Q3RangeControl::Q3RangeControl(const Q3RangeControl &other)
     : d(std::make_unique<Q3RangeControlPrivate>(*other.d))
-{
-}
+{ }
 
 Q3RangeControl &Q3RangeControl::operator=(const Q3RangeControl &other)
 {

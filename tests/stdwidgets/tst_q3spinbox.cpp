@@ -397,8 +397,8 @@ namespace {
 class Range : public Q3RangeControl
 {
 public:
-    using Q3RangeControl::Q3RangeControl;
     using Q3RangeControl::prevValue;
+    using Q3RangeControl::Q3RangeControl;
 };
 
 } // namespace
