@@ -56,7 +56,7 @@ protected:
     virtual void stepChange();
 
 private:
-    std::unique_ptr<Q3RangeControlPrivate> d;
+    std::unique_ptr<Q3RangeControlPrivate> const d;
 };
 
 #endif

@@ -83,7 +83,7 @@ private:
     bool isDurationAllDay() const;
     int shownValue() const;
 
-    std::unique_ptr<VxDateTimePartPrivate> d;
+    std::unique_ptr<VxDateTimePartPrivate> const d;
 };
 
 #endif
