@@ -95,8 +95,16 @@ QPixmap piece(const QImage &picture, int x, int y, int width, int height)
 
 } // namespace
 
+class VxStylePrivate
+{
+public:
+    std::unique_ptr<StyleImages> images;
+    QList<QColor> colors;
+};
+
 VxStyle::VxStyle()
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows")))
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))),
+      d(std::make_unique<VxStylePrivate>())
 {
     setObjectName(QStringLiteral("xp"));
 
@@ -115,12 +123,12 @@ VxStyle::~VxStyle() = default;
 
 const StyleImages *VxStyle::images() const
 {
-    return m_images.get();
+    return d->images.get();
 }
 
 QList<QColor> VxStyle::colors() const
 {
-    return m_colors;
+    return d->colors;
 }
 
 void VxStyle::polish(QApplication *app)
@@ -158,7 +166,7 @@ void VxStyle::polish(QApplication *app)
         palette.setBrush(QPalette::Inactive, r, palette.brush(QPalette::Active, r));
     }
 
-    m_colors << QColor(theme.frame) << QColor(theme.groupBoxTitle) << QColor(theme.menuFrame)
+    d->colors << QColor(theme.frame) << QColor(theme.groupBoxTitle) << QColor(theme.menuFrame)
              << QColor(theme.activeMenuItem) << palette.color(QPalette::Active, QPalette::Highlight)
              << QColor(theme.checkedMenuItemBox);
 
@@ -172,7 +180,7 @@ void VxStyle::unpolish(QApplication *app)
 
 void VxStyle::initImages()
 {
-    m_images = std::make_unique<StyleImages>();
+    d->images = std::make_unique<StyleImages>();
 
     // Finding, creating and filling happen under one lock, so that no process
     // reads records another is still writing.
@@ -183,11 +191,11 @@ void VxStyle::initImages()
     qCDebug(lcVxmStyle, "Creating Images...");
     initScrollBarPixmaps();
     for (int slot = StyleImages::Button; slot < StyleImages::SlotCount; ++slot)
-        m_images->setImage(slot, loadPicture(loadedPictures[slot - StyleImages::Button]));
+        d->images->setImage(slot, loadPicture(loadedPictures[slot - StyleImages::Button]));
 
     qint64 size = 0;
     for (int slot = 0; slot < StyleImages::SlotCount; ++slot) {
-        const QImage &image = m_images->image(slot);
+        const QImage &image = d->images->image(slot);
         Q_ASSERT(image.isNull() || image.depth() == 32);
         size += 12 + qint64(image.width()) * image.height() * 4;
     }
@@ -202,7 +210,7 @@ void VxStyle::initImages()
     if (!cursor)
         return;
     for (int slot = 0; slot < StyleImages::SlotCount; ++slot)
-        VxSharedImages::PutImageInSharedMemory(&cursor, &m_images->image(slot));
+        VxSharedImages::PutImageInSharedMemory(&cursor, &d->images->image(slot));
     // Stamped only now that every record is complete.
     *header = styleId;
     loadSharedMemoryImage();
@@ -214,13 +222,13 @@ void VxStyle::initScrollBarPixmaps()
     const int width = desktop.width();
     const int height = desktop.height();
     const auto store = [this](int slot, const QImage &image) {
-        m_images->setImage(slot, image.isNull() ? image
+        d->images->setImage(slot, image.isNull() ? image
                                                 : image.convertToFormat(QImage::Format_RGB32));
     };
 
-    m_images->setImage(StyleImages::ScrollThumbGripperHorizontal,
+    d->images->setImage(StyleImages::ScrollThumbGripperHorizontal,
                        loadPicture("SCROLLTHUMBGRIPPERHORIZONTAL"));
-    m_images->setImage(StyleImages::ScrollThumbGripperVertical,
+    d->images->setImage(StyleImages::ScrollThumbGripperVertical,
                        loadPicture("SCROLLTHUMBGRIPPERVERTICAL"));
 
     // Source rows and tiles of the normal, pressed and disabled looks.
@@ -325,6 +333,6 @@ bool VxStyle::loadSharedMemoryImage()
         set->setImage(slot, image);
     }
     qCDebug(lcVxmStyle, "Loading Shared Images...");
-    m_images = std::move(set);
+    d->images = std::move(set);
     return true;
 }

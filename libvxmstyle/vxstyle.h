@@ -20,6 +20,7 @@ class QStyleOptionProgressBar;
 class QStyleOptionSlider;
 class QStyleOptionTab;
 class StyleImages;
+class VxStylePrivate;
 
 /*!
     The toolkit's widget style: the Windows style with one of three bitmap
@@ -64,8 +65,7 @@ private:
     void initScrollBarPixmaps();
     bool loadSharedMemoryImage();
 
-    std::unique_ptr<StyleImages> m_images;
-    QList<QColor> m_colors;
+    std::unique_ptr<VxStylePrivate> const d;
 
 public:
     // Drawing, metrics, widget polishing (vxstyledraw*.cpp)

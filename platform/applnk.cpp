@@ -1,5 +1,6 @@
 #include "applnk.h"
 
+#include "applnk_p.h"
 #include "desktopentry_p.h"
 #include "launcher.h"
 #include "mimetype.h"
@@ -70,18 +71,67 @@ bool expandFieldCodes(const QString &argument, const QString &document, QString 
 
 } // namespace
 
-AppLnk::AppLnk() = default;
+AppLnk::AppLnk() : d(new AppLnkPrivate) { }
 
-AppLnk::AppLnk(const QString &desktopFile)
+AppLnk::AppLnk(const QString &desktopFile) : d(new AppLnkPrivate)
 {
     readDesktopFile(desktopFile);
 }
 
 AppLnk::~AppLnk() = default;
 
+AppLnk::AppLnk(const AppLnk &other) = default;
+
+AppLnk &AppLnk::operator=(const AppLnk &other) = default;
+
+QString AppLnk::name() const
+{
+    return d->name;
+}
+
+QString AppLnk::icon() const
+{
+    return d->icon;
+}
+
+QString AppLnk::exec() const
+{
+    return d->exec;
+}
+
+QString AppLnk::linkFile() const
+{
+    return d->linkFile;
+}
+
+QStringList AppLnk::mimeTypes() const
+{
+    return d->mimeTypes;
+}
+
+void AppLnk::setName(const QString &name)
+{
+    d->name = name;
+}
+
+void AppLnk::setIcon(const QString &icon)
+{
+    d->icon = icon;
+}
+
+void AppLnk::setExec(const QString &exec)
+{
+    d->exec = exec;
+}
+
+void AppLnk::setLinkFile(const QString &file)
+{
+    d->linkFile = file;
+}
+
 bool AppLnk::isValid() const
 {
-    return !m_name.isEmpty() && !m_exec.isEmpty();
+    return !d->name.isEmpty() && !d->exec.isEmpty();
 }
 
 bool AppLnk::readDesktopFile(const QString &path, QString *url)
@@ -89,14 +139,14 @@ bool AppLnk::readDesktopFile(const QString &path, QString *url)
     DesktopEntry entry;
     if (!entry.read(path) || !entry.hasGroup(entryGroup))
         return false;
-    m_linkFile = path;
-    m_name = entry.localizedValue(entryGroup, QStringLiteral("Name"));
-    m_icon = entry.localizedValue(entryGroup, QStringLiteral("Icon"));
-    m_exec = entry.value(entryGroup, QStringLiteral("Exec"));
-    m_type = entry.value(entryGroup, QStringLiteral("Type"));
-    m_tryExec = entry.value(entryGroup, QStringLiteral("TryExec"));
-    m_hidden = entry.boolValue(entryGroup, QStringLiteral("Hidden"));
-    m_mimeTypes = entry.listValue(entryGroup, QStringLiteral("MimeType"));
+    d->linkFile = path;
+    d->name = entry.localizedValue(entryGroup, QStringLiteral("Name"));
+    d->icon = entry.localizedValue(entryGroup, QStringLiteral("Icon"));
+    d->exec = entry.value(entryGroup, QStringLiteral("Exec"));
+    d->type = entry.value(entryGroup, QStringLiteral("Type"));
+    d->tryExec = entry.value(entryGroup, QStringLiteral("TryExec"));
+    d->hidden = entry.boolValue(entryGroup, QStringLiteral("Hidden"));
+    d->mimeTypes = entry.listValue(entryGroup, QStringLiteral("MimeType"));
     if (url)
         *url = entry.value(entryGroup, QStringLiteral("URL"));
     return true;
@@ -104,11 +154,11 @@ bool AppLnk::readDesktopFile(const QString &path, QString *url)
 
 QPixmap AppLnk::pixmap() const
 {
-    if (m_icon.isEmpty())
+    if (d->icon.isEmpty())
         return QPixmap();
-    if (QDir::isAbsolutePath(m_icon))
-        return QPixmap(m_icon);
-    return QIcon::fromTheme(m_icon).pixmap(QSize(16, 16), 1.0);
+    if (QDir::isAbsolutePath(d->icon))
+        return QPixmap(d->icon);
+    return QIcon::fromTheme(d->icon).pixmap(QSize(16, 16), 1.0);
 }
 
 bool AppLnk::execute() const
@@ -119,7 +169,7 @@ bool AppLnk::execute() const
 bool AppLnk::execute(const QString &document) const
 {
     QList<DesktopEntry::ExecArgument> parts;
-    if (!DesktopEntry::splitExec(m_exec, &parts))
+    if (!DesktopEntry::splitExec(d->exec, &parts))
         return false;
     QStringList arguments;
     bool usedFile = false;
@@ -143,42 +193,68 @@ bool AppLnk::execute(const QString &document) const
     return Launcher::instance()->startDetached(program, arguments, QDir::homePath());
 }
 
-DocLnk::DocLnk() = default;
+class DocLnkPrivate : public QSharedData
+{
+public:
+    QString file;
+    QString docType;
+};
 
-DocLnk::DocLnk(const QString &file, bool mayBeDesktopFile)
+DocLnk::DocLnk() : d(new DocLnkPrivate) { }
+
+DocLnk::DocLnk(const QString &file, bool mayBeDesktopFile) : d(new DocLnkPrivate)
 {
     QString url;
     if (mayBeDesktopFile && file.endsWith(QLatin1String(".desktop"))
-        && readDesktopFile(file, &url) && m_type == QLatin1String("Link")) {
+        && readDesktopFile(file, &url) && AppLnk::d->type == QLatin1String("Link")) {
         const QUrl target(url);
-        m_file = target.isLocalFile() ? target.toLocalFile() : url;
-        m_docType = m_mimeTypes.value(0);
+        d->file = target.isLocalFile() ? target.toLocalFile() : url;
+        d->docType = mimeTypes().value(0);
         return;
     }
     *this = DocLnk();
-    m_file = file;
-    m_name = QFileInfo(file).baseName();
+    d->file = file;
+    setName(QFileInfo(file).baseName());
 }
 
 DocLnk::~DocLnk() = default;
 
+DocLnk::DocLnk(const DocLnk &other) = default;
+
+DocLnk &DocLnk::operator=(const DocLnk &other) = default;
+
+QString DocLnk::file() const
+{
+    return d->file;
+}
+
+void DocLnk::setFile(const QString &file)
+{
+    d->file = file;
+}
+
+void DocLnk::setType(const QString &type)
+{
+    d->docType = type;
+}
+
 bool DocLnk::isValid() const
 {
-    return !m_file.isEmpty();
+    return !d->file.isEmpty();
 }
 
 QString DocLnk::type() const
 {
-    if (!m_docType.isEmpty())
-        return m_docType;
-    return m_file.isEmpty() ? QString() : MimeType(m_file).id();
+    if (!d->docType.isEmpty())
+        return d->docType;
+    return d->file.isEmpty() ? QString() : MimeType(d->file).id();
 }
 
 bool DocLnk::writeLink()
 {
-    if (m_file.isEmpty())
+    if (d->file.isEmpty())
         return false;
-    QString base = m_name.isEmpty() ? QFileInfo(QDir::cleanPath(m_file)).fileName() : m_name;
+    QString base = name().isEmpty() ? QFileInfo(QDir::cleanPath(d->file)).fileName() : name();
     base.replace(u'/', u'_');
     if (base.isEmpty())
         return false;
@@ -198,22 +274,22 @@ bool DocLnk::writeLink()
         return false;
     QByteArray text = "[Desktop Entry]\n";
     text += DesktopEntry::line(QStringLiteral("Type"), QStringLiteral("Link"));
-    text += DesktopEntry::line(QStringLiteral("Name"), m_name.isEmpty() ? base : m_name);
+    text += DesktopEntry::line(QStringLiteral("Name"), name().isEmpty() ? base : name());
     text += DesktopEntry::line(
             QStringLiteral("URL"),
-            QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(m_file).absoluteFilePath())
+            QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(d->file).absoluteFilePath())
                                         .toEncoded()));
     text += DesktopEntry::line(QStringLiteral("MimeType"), type());
     if (link.write(text) != text.size() || !link.commit())
         return false;
-    m_linkFile = path;
+    setLinkFile(path);
     return true;
 }
 
 bool DocLnk::execute() const
 {
-    if (m_file.isEmpty())
+    if (d->file.isEmpty())
         return false;
-    const AppLnk *application = MimeType(m_file).application();
-    return application && application->execute(m_file);
+    const AppLnk *application = MimeType(d->file).application();
+    return application && application->execute(d->file);
 }

@@ -3,9 +3,13 @@
 
 #include <qpe/qpe_export.h>
 
+#include <QtCore/qshareddata.h>
 #include <QtCore/qstring.h>
 #include <QtCore/qstringlist.h>
 #include <QtGui/qpixmap.h>
+
+class AppLnkPrivate;
+class DocLnkPrivate;
 
 /*!
     An application as a desktop entry describes it: its name, icon, command
@@ -20,27 +24,27 @@ public:
     explicit AppLnk(const QString &desktopFile);
     virtual ~AppLnk();
 
-    AppLnk(const AppLnk &) = default;
-    AppLnk &operator=(const AppLnk &) = default;
+    AppLnk(const AppLnk &other);
+    AppLnk &operator=(const AppLnk &other);
 
     /*! Whether the link names an application to start. */
     virtual bool isValid() const;
 
     /*! The name for the locale of LANG: Name[ll_CC], Name[ll], then Name. */
-    QString name() const { return m_name; }
+    QString name() const;
     /*! The Icon entry: an absolute picture path or a theme icon name. */
-    QString icon() const { return m_icon; }
+    QString icon() const;
     /*! The Exec entry, escapes resolved, field codes kept. */
-    QString exec() const { return m_exec; }
+    QString exec() const;
     /*! The desktop entry file the link was read from or written to. */
-    QString linkFile() const { return m_linkFile; }
+    QString linkFile() const;
     /*! The file types the application opens (its MimeType entry). */
-    QStringList mimeTypes() const { return m_mimeTypes; }
+    QStringList mimeTypes() const;
 
-    void setName(const QString &name) { m_name = name; }
-    void setIcon(const QString &icon) { m_icon = icon; }
-    void setExec(const QString &exec) { m_exec = exec; }
-    void setLinkFile(const QString &file) { m_linkFile = file; }
+    void setName(const QString &name);
+    void setIcon(const QString &icon);
+    void setExec(const QString &exec);
+    void setLinkFile(const QString &file);
 
     /*!
         The icon as a picture: an absolute Icon path is loaded, any other
@@ -63,15 +67,10 @@ protected:
     // Reads the entry's keys; \a url receives a link's URL entry.
     bool readDesktopFile(const QString &path, QString *url = nullptr);
 
-    QString m_name;
-    QString m_icon;
-    QString m_exec;
-    QString m_linkFile;
-    QStringList m_mimeTypes;
-    QString m_type;
-    QString m_tryExec;
-    bool m_hidden = false;
+private:
+    QSharedDataPointer<AppLnkPrivate> d;
 
+    friend class DocLnk;
     friend class MimeType;
 };
 
@@ -91,17 +90,17 @@ public:
     explicit DocLnk(const QString &file, bool mayBeDesktopFile = true);
     ~DocLnk() override;
 
-    DocLnk(const DocLnk &) = default;
+    DocLnk(const DocLnk &other);
     /*! Whether the link names a document. */
     bool isValid() const override;
-    DocLnk &operator=(const DocLnk &) = default;
+    DocLnk &operator=(const DocLnk &other);
 
     /*! The document's path. */
-    QString file() const { return m_file; }
-    void setFile(const QString &file) { m_file = file; }
+    QString file() const;
+    void setFile(const QString &file);
     /*! The document's MIME type: as set, else the one its contents and name give. */
     QString type() const;
-    void setType(const QString &type) { m_docType = type; }
+    void setType(const QString &type);
 
     /*!
         Writes the link $HOME/Documents/<name>.desktop (the folder is made
@@ -115,8 +114,7 @@ public:
     using AppLnk::execute;
 
 private:
-    QString m_file;
-    QString m_docType;
+    QSharedDataPointer<DocLnkPrivate> d;
 };
 
 #endif

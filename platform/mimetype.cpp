@@ -1,6 +1,7 @@
 #include "mimetype.h"
 
 #include "applnk.h"
+#include "applnk_p.h"
 #include "desktopentry_p.h"
 
 #include <QtCore/qdiriterator.h>
@@ -73,22 +74,45 @@ QList<DesktopEntry> mimeAppsLists()
 
 } // namespace
 
-MimeType::MimeType(const QString &path)
+class MimeTypePrivate : public QSharedData
+{
+public:
+    QString id;
+    QStringList ancestors;
+};
+
+MimeType::MimeType(const QString &path) : d(new MimeTypePrivate)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    m_id = type.name();
-    m_ancestors = type.allAncestors();
+    d->id = type.name();
+    d->ancestors = type.allAncestors();
+}
+
+MimeType::MimeType(const MimeType &other) = default;
+
+MimeType &MimeType::operator=(const MimeType &other) = default;
+
+MimeType::~MimeType() = default;
+
+QString MimeType::id() const
+{
+    return d->id;
+}
+
+QStringList MimeType::ancestors() const
+{
+    return d->ancestors;
 }
 
 bool MimeType::usable(const AppLnk *application)
 {
-    if (!application->isValid() || application->m_hidden)
+    if (!application->isValid() || application->d->hidden)
         return false;
-    if (!application->m_type.isEmpty() && application->m_type != QLatin1String("Application"))
+    if (!application->d->type.isEmpty() && application->d->type != QLatin1String("Application"))
         return false;
-    if (application->m_tryExec.isEmpty())
+    if (application->d->tryExec.isEmpty())
         return true;
-    const QString tryExec = application->m_tryExec;
+    const QString tryExec = application->d->tryExec;
     if (tryExec.contains(u'/')) {
         const QFileInfo info(tryExec);
         return info.isFile() && info.isExecutable();
@@ -98,10 +122,10 @@ bool MimeType::usable(const AppLnk *application)
 
 const AppLnk *MimeType::application() const
 {
-    if (m_id.isEmpty())
+    if (d->id.isEmpty())
         return nullptr;
-    QStringList types = m_ancestors;
-    types.prepend(m_id);
+    QStringList types = d->ancestors;
+    types.prepend(d->id);
 
     const QList<DesktopFile> files = desktopFiles();
     auto find = [&files](const QString &id) -> const AppLnk * {

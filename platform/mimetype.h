@@ -3,10 +3,12 @@
 
 #include <qpe/qpe_export.h>
 
+#include <QtCore/qshareddata.h>
 #include <QtCore/qstring.h>
 #include <QtCore/qstringlist.h>
 
 class AppLnk;
+class MimeTypePrivate;
 
 /*!
     The type of a file and the application registered for it, from the
@@ -18,11 +20,14 @@ class QPE_EXPORT MimeType
 public:
     /*! The type of the file \a path, from its contents and its name. */
     explicit MimeType(const QString &path);
+    MimeType(const MimeType &other);
+    MimeType &operator=(const MimeType &other);
+    ~MimeType();
 
     /*! The type's name, for example "text/plain". */
-    QString id() const { return m_id; }
+    QString id() const;
     /*! The types it derives from, nearest first. */
-    QStringList ancestors() const { return m_ancestors; }
+    QStringList ancestors() const;
 
     /*!
         The application that opens files of this type: the default in
@@ -35,8 +40,7 @@ public:
 private:
     static bool usable(const AppLnk *application);
 
-    QString m_id;
-    QStringList m_ancestors;
+    QSharedDataPointer<MimeTypePrivate> d;
 };
 
 #endif

@@ -24,16 +24,28 @@ QMultiHash<QByteArray, QCopChannel *> &registry()
 
 } // namespace
 
-QCopChannel::QCopChannel(const QByteArray &channel, QObject *parent)
-    : QObject(parent), m_channel(channel)
+class QCopChannelPrivate
 {
+public:
+    QByteArray channel;
+};
+
+QCopChannel::QCopChannel(const QByteArray &channel, QObject *parent)
+    : QObject(parent), d(std::make_unique<QCopChannelPrivate>())
+{
+    d->channel = channel;
     registry().insert(channel, this);
     QCopBridge::instance()->listen();
 }
 
 QCopChannel::~QCopChannel()
 {
-    registry().remove(m_channel, this);
+    registry().remove(d->channel, this);
+}
+
+QByteArray QCopChannel::channel() const
+{
+    return d->channel;
 }
 
 bool QCopChannel::isRegistered(const QByteArray &channel)

@@ -6,6 +6,10 @@
 #include <QtCore/qbytearray.h>
 #include <QtCore/qobject.h>
 
+#include <memory>
+
+class QCopChannelPrivate;
+
 // A named message channel. Messages sent to a channel reach every channel
 // object of that name in this process, through the event loop, and in other
 // processes on the same D-Bus session bus when one is reachable.
@@ -16,7 +20,7 @@ public:
     explicit QCopChannel(const QByteArray &channel, QObject *parent = nullptr);
     ~QCopChannel() override;
 
-    QByteArray channel() const { return m_channel; }
+    QByteArray channel() const;
 
     static bool isRegistered(const QByteArray &channel);
     static bool send(const QByteArray &channel, const QByteArray &message,
@@ -30,7 +34,7 @@ Q_SIGNALS:
     void received(const QByteArray &message, const QByteArray &data);
 
 private:
-    QByteArray m_channel;
+    std::unique_ptr<QCopChannelPrivate> const d;
 };
 
 #endif

@@ -36,12 +36,18 @@ T firstArgument(const QByteArray &data, T fallback)
 
 } // namespace
 
-QPEApplication::QPEApplication(int &argc, char **argv)
-    : QApplication(argc, argv),
-      m_systemChannel(new QCopChannel("QPE/System", this))
+class QPEApplicationPrivate
 {
+public:
+    QCopChannel *systemChannel = nullptr;
+};
+
+QPEApplication::QPEApplication(int &argc, char **argv)
+    : QApplication(argc, argv), d(std::make_unique<QPEApplicationPrivate>())
+{
+    d->systemChannel = new QCopChannel("QPE/System", this);
     qRegisterMetaType<DateFormat>();
-    connect(m_systemChannel, &QCopChannel::received, this, &QPEApplication::systemMessage);
+    connect(d->systemChannel, &QCopChannel::received, this, &QPEApplication::systemMessage);
     installEventFilter(this);
 }
 

@@ -6,7 +6,10 @@
 
 #include <QtWidgets/qapplication.h>
 
+#include <memory>
+
 class QCopChannel;
+class QPEApplicationPrivate;
 
 // The platform's application object: a GUI application that knows where the
 // platform's data lies and relays the system channel's setting changes.
@@ -33,7 +36,7 @@ private Q_SLOTS:
     void systemMessage(const QByteArray &message, const QByteArray &data);
 
 private:
-    QCopChannel *m_systemChannel;
+    std::unique_ptr<QPEApplicationPrivate> const d;
 };
 
 #endif

@@ -6,6 +6,51 @@
 
 using namespace Qt::StringLiterals;
 
+class DateFormatPrivate : public QSharedData
+{
+public:
+    DateFormatPrivate(QChar separator, DateFormat::Order shortOrder, DateFormat::Order longOrder)
+        : separator(separator), shortOrder(shortOrder), longOrder(longOrder)
+    {
+    }
+
+    QChar separator;
+    DateFormat::Order shortOrder;
+    DateFormat::Order longOrder;
+};
+
+DateFormat::DateFormat(QChar separator, Order shortOrder, Order longOrder)
+    : d(new DateFormatPrivate(separator, shortOrder, longOrder))
+{
+}
+
+DateFormat::DateFormat(const DateFormat &other) = default;
+
+DateFormat &DateFormat::operator=(const DateFormat &other) = default;
+
+DateFormat::~DateFormat() = default;
+
+QChar DateFormat::separator() const
+{
+    return d->separator;
+}
+
+DateFormat::Order DateFormat::shortOrder() const
+{
+    return d->shortOrder;
+}
+
+DateFormat::Order DateFormat::longOrder() const
+{
+    return d->longOrder;
+}
+
+bool operator==(const DateFormat &a, const DateFormat &b)
+{
+    return a.d->separator == b.d->separator && a.d->shortOrder == b.d->shortOrder
+            && a.d->longOrder == b.d->longOrder;
+}
+
 QDataStream &operator<<(QDataStream &stream, const DateFormat &format)
 {
     return stream << format.separator() << qint32(format.shortOrder())

@@ -5,10 +5,13 @@
 
 #include <QtCore/qchar.h>
 #include <QtCore/qmetatype.h>
+#include <QtCore/qshareddata.h>
 #include <QtCore/qstring.h>
 
 class QDataStream;
 class QTime;
+
+class DateFormatPrivate;
 
 // The user's date format as the platform hands it around: a separator and the
 // short and long orders, coded as the settings file stores them.
@@ -22,26 +25,20 @@ public:
     };
 
     explicit DateFormat(QChar separator = u'/', Order shortOrder = MonthDayYear,
-                        Order longOrder = DayMonthYear)
-        : m_separator(separator), m_shortOrder(shortOrder), m_longOrder(longOrder)
-    {
-    }
+                        Order longOrder = DayMonthYear);
+    DateFormat(const DateFormat &other);
+    DateFormat &operator=(const DateFormat &other);
+    ~DateFormat();
 
-    QChar separator() const { return m_separator; }
-    Order shortOrder() const { return m_shortOrder; }
-    Order longOrder() const { return m_longOrder; }
+    QChar separator() const;
+    Order shortOrder() const;
+    Order longOrder() const;
 
-    friend bool operator==(const DateFormat &a, const DateFormat &b)
-    {
-        return a.m_separator == b.m_separator && a.m_shortOrder == b.m_shortOrder
-                && a.m_longOrder == b.m_longOrder;
-    }
+    friend QPE_EXPORT bool operator==(const DateFormat &a, const DateFormat &b);
     friend bool operator!=(const DateFormat &a, const DateFormat &b) { return !(a == b); }
 
 private:
-    QChar m_separator;
-    Order m_shortOrder;
-    Order m_longOrder;
+    QSharedDataPointer<DateFormatPrivate> d;
 };
 
 QPE_EXPORT QDataStream &operator<<(QDataStream &stream, const DateFormat &format);

@@ -15,6 +15,19 @@ using namespace Qt::StringLiterals;
 
 VxmApplication *vxmApp = nullptr;
 
+class VxmApplicationPrivate
+{
+public:
+    // Before the first read these only take part in its comparison; the
+    // flags start as the settings' own defaults.
+    bool ampm = true;
+    bool onMonday = false;
+    int shortOrder = 266;
+    int longOrder = 266;
+    QChar separator = u'/';
+    bool loaded = false;
+};
+
 // The catalogue folders to try for LANG: its own first, then the names Qt's
 // translators fall back to, so that "de_DE.UTF-8" finds "de_DE", then "de".
 static QStringList languageFolders(const QString &language)
@@ -32,7 +45,7 @@ static QStringList languageFolders(const QString &language)
 }
 
 VxmApplication::VxmApplication(const char *name, int &argc, char **argv)
-    : QPEApplication(argc, argv)
+    : QPEApplication(argc, argv), d(std::make_unique<VxmApplicationPrivate>())
 {
     vxmApp = this;
     setObjectName(QString::fromUtf8(name));
@@ -80,38 +93,38 @@ VxmApplication::~VxmApplication()
 
 void VxmApplication::loadFormatsOnce()
 {
-    if (!m_loaded)
+    if (!d->loaded)
         updateDateTimeFormats();
 }
 
 bool VxmApplication::ampm()
 {
     loadFormatsOnce();
-    return m_ampm;
+    return d->ampm;
 }
 
 bool VxmApplication::onMonday()
 {
     loadFormatsOnce();
-    return m_onMonday;
+    return d->onMonday;
 }
 
 QChar VxmApplication::separator()
 {
     loadFormatsOnce();
-    return m_separator;
+    return d->separator;
 }
 
 int VxmApplication::shortOrder()
 {
     loadFormatsOnce();
-    return m_shortOrder;
+    return d->shortOrder;
 }
 
 int VxmApplication::longOrder()
 {
     loadFormatsOnce();
-    return m_longOrder;
+    return d->longOrder;
 }
 
 bool VxmApplication::is240x320Mode() const
@@ -140,7 +153,7 @@ void VxmApplication::receive(const QByteArray &message, const QByteArray &data)
 void VxmApplication::updateDateTimeFormats()
 {
     // First, so that an accessor called by a receiver below does not load again.
-    m_loaded = true;
+    d->loaded = true;
 
     bool ampm;
     bool onMonday;
@@ -159,14 +172,14 @@ void VxmApplication::updateDateTimeFormats()
         longOrder = config.readNumEntry(u"LongOrder"_s, 273);
     }
 
-    if (ampm == m_ampm && onMonday == m_onMonday && separator == m_separator
-        && shortOrder == m_shortOrder && longOrder == m_longOrder) {
+    if (ampm == d->ampm && onMonday == d->onMonday && separator == d->separator
+        && shortOrder == d->shortOrder && longOrder == d->longOrder) {
         return;
     }
-    m_ampm = ampm;
-    m_onMonday = onMonday;
-    m_separator = separator;
-    m_shortOrder = shortOrder;
-    m_longOrder = longOrder;
+    d->ampm = ampm;
+    d->onMonday = onMonday;
+    d->separator = separator;
+    d->shortOrder = shortOrder;
+    d->longOrder = longOrder;
     Q_EMIT dateTimeSettingChanged();
 }

@@ -7,6 +7,10 @@
 
 #include <QtCore/qchar.h>
 
+#include <memory>
+
+class VxmApplicationPrivate;
+
 /*!
     The application object of every program built on the toolkit; construct
     exactly one, before any toolkit widget.
@@ -59,14 +63,7 @@ protected Q_SLOTS:
 private:
     void loadFormatsOnce();
 
-    // Before the first read these only take part in its comparison; the
-    // flags start as the settings' own defaults.
-    bool m_ampm = true;
-    bool m_onMonday = false;
-    int m_shortOrder = 266;
-    int m_longOrder = 266;
-    QChar m_separator = u'/';
-    bool m_loaded = false;
+    std::unique_ptr<VxmApplicationPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxmApplication)
 };

@@ -36,8 +36,18 @@ bool isVertical(const QSize &size)
 
 } // namespace
 
+class VxmMainWindowPrivate
+{
+public:
+    explicit VxmMainWindowPrivate(int vertical) : vertical(vertical) { }
+
+    // 1 while the window is no wider than high; a resize that flips it calls rotate().
+    int vertical;
+};
+
 VxmMainWindow::VxmMainWindow(QWidget *parent, const char *name, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags), m_vertical(isVertical(vxDesktopSize()) ? 1 : 0)
+    : QMainWindow(parent, flags),
+      d(std::make_unique<VxmMainWindowPrivate>(isVertical(vxDesktopSize()) ? 1 : 0))
 {
     if (name)
         setObjectName(QLatin1String(name));
@@ -140,8 +150,8 @@ void VxmMainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     const int vertical = isVertical(size()) ? 1 : 0;
-    if (vertical != m_vertical) {
-        m_vertical = vertical;
+    if (vertical != d->vertical) {
+        d->vertical = vertical;
         rotate();
         qCDebug(lcVxmApp, "Rotate, now %s", vertical ? "Vertical" : "Horizontal");
     }

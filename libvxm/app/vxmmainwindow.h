@@ -5,7 +5,10 @@
 
 #include <QtWidgets/qmainwindow.h>
 
+#include <memory>
+
 class QAction;
+class VxmMainWindowPrivate;
 
 /*!
     The base of an application's main window.
@@ -61,7 +64,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    int m_vertical = 1;
+    std::unique_ptr<VxmMainWindowPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxmMainWindow)
 };

@@ -9,9 +9,15 @@
 
 #include <QtWidgets/qheaderview.h>
 
+class BookmarkManagerPrivate
+{
+public:
+    QString chosen;
+};
+
 BookmarkManager::BookmarkManager(const QStringList &bookmarks, QWidget *parent,
                                  const char *name)
-    : BookmarkManagerBase(parent, name, true)
+    : BookmarkManagerBase(parent, name, true), d(std::make_unique<BookmarkManagerPrivate>())
 {
     list->setHeaderHidden(true);
     // Wider than any screen, so a path is never cut short; there is no
@@ -52,7 +58,7 @@ QStringList BookmarkManager::bookmarks() const
 
 QString BookmarkManager::goBookmark() const
 {
-    return chosen;
+    return d->chosen;
 }
 
 void BookmarkManager::currentChanged(VxListViewItem *item)
@@ -99,7 +105,7 @@ void BookmarkManager::doRemove()
 void BookmarkManager::doGo()
 {
     if (VxListViewItem *item = list->currentItem()) {
-        chosen = item->text(0);
+        d->chosen = item->text(0);
         accept();
     }
 }

@@ -5,6 +5,10 @@
 
 #include <QtCore/qstringlist.h>
 
+#include <memory>
+
+class BookmarkManagerPrivate;
+
 /*!
     The modal dialog in which the user orders and prunes a list of bookmarked
     folders, or picks one to go to. The caller owns the list: it reads
@@ -32,7 +36,7 @@ protected Q_SLOTS:
     void doGo() override;
 
 private:
-    QString chosen;
+    std::unique_ptr<BookmarkManagerPrivate> const d;
 };
 
 #endif

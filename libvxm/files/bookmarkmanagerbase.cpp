@@ -6,20 +6,26 @@
 #include <vxm/vxlistview.h>
 #include <vxm/vxpushbutton.h>
 
+class BookmarkManagerBasePrivate
+{
+public:
+    Ui::BookmarkManagerBase ui;
+};
+
 BookmarkManagerBase::BookmarkManagerBase(QWidget *parent, const char *name, bool modal,
                                          Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_ui(std::make_unique<Ui::BookmarkManagerBase>())
+    : QDialog(parent, flags), d(std::make_unique<BookmarkManagerBasePrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
     setModal(modal);
-    m_ui->setupUi(this);
-    list = m_ui->list;
-    btnUp = m_ui->btnUp;
-    btnDown = m_ui->btnDown;
-    btnRemove = m_ui->btnRemove;
-    btnGo = m_ui->btnGo;
-    gridLayout = m_ui->gridLayout;
+    d->ui.setupUi(this);
+    list = d->ui.list;
+    btnUp = d->ui.btnUp;
+    btnDown = d->ui.btnDown;
+    btnRemove = d->ui.btnRemove;
+    btnGo = d->ui.btnGo;
+    gridLayout = d->ui.gridLayout;
 
     list->addColumn(tr("Column 1"), -1);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

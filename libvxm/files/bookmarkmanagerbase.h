@@ -10,9 +10,7 @@
 #include <memory>
 
 class QGridLayout;
-namespace Ui {
-class BookmarkManagerBase;
-}
+class BookmarkManagerBasePrivate;
 
 /*!
     The bookmark manager's form: the list of folders, the up, down and
@@ -45,7 +43,7 @@ protected Q_SLOTS:
     virtual void currentChanged(VxListViewItem *item);
 
 private:
-    std::unique_ptr<Ui::BookmarkManagerBase> const m_ui;
+    std::unique_ptr<BookmarkManagerBasePrivate> const d;
     Q_DISABLE_COPY_MOVE(BookmarkManagerBase)
 };
 

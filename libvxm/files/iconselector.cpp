@@ -1,17 +1,23 @@
 #include "iconselector.h"
 #include "ui_iconselector.h"
 
+class IconSelectorPrivate
+{
+public:
+    Ui::IconSelector ui;
+};
+
 IconSelector::IconSelector(QWidget *parent, const char *name, bool modal, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_ui(std::make_unique<Ui::IconSelector>())
+    : QDialog(parent, flags), d(std::make_unique<IconSelectorPrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
     setModal(modal);
-    m_ui->setupUi(this);
-    btnCancel = m_ui->btnCancel;
-    list = m_ui->list;
-    btnOk = m_ui->btnOk;
-    gridLayout = m_ui->gridLayout;
+    d->ui.setupUi(this);
+    btnCancel = d->ui.btnCancel;
+    list = d->ui.list;
+    btnOk = d->ui.btnOk;
+    gridLayout = d->ui.gridLayout;
 
     list->setColumnMode(VxListBox::FitToWidth);
 

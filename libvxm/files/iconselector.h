@@ -10,9 +10,7 @@
 #include <memory>
 
 class QGridLayout;
-namespace Ui {
-class IconSelector;
-}
+class IconSelectorPrivate;
 
 /*!
     The icon picker: a list of icon tiles with OK and Cancel. A tap on a
@@ -35,7 +33,7 @@ protected:
     QGridLayout *gridLayout = nullptr;
 
 private:
-    std::unique_ptr<Ui::IconSelector> const m_ui;
+    std::unique_ptr<IconSelectorPrivate> const d;
     Q_DISABLE_COPY_MOVE(IconSelector)
 };
 

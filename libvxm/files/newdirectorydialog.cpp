@@ -3,21 +3,27 @@
 
 #include <vxm/vxpushbutton.h>
 
+class NewDirectoryDialogPrivate
+{
+public:
+    Ui::NewDirectoryDialog ui;
+};
+
 NewDirectoryDialog::NewDirectoryDialog(QWidget *parent, const char *name, bool modal,
                                        Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_ui(std::make_unique<Ui::NewDirectoryDialog>())
+    : QDialog(parent, flags), d(std::make_unique<NewDirectoryDialogPrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
     setModal(modal);
-    m_ui->setupUi(this);
-    btnCancel = m_ui->btnCancel;
-    btnOk = m_ui->btnOk;
-    fname = m_ui->fname;
-    Line9 = m_ui->Line9;
-    icon = m_ui->icon;
-    gridLayout = m_ui->gridLayout;
-    buttonLayout = m_ui->buttonLayout;
+    d->ui.setupUi(this);
+    btnCancel = d->ui.btnCancel;
+    btnOk = d->ui.btnOk;
+    fname = d->ui.fname;
+    Line9 = d->ui.Line9;
+    icon = d->ui.icon;
+    gridLayout = d->ui.gridLayout;
+    buttonLayout = d->ui.buttonLayout;
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,9 +13,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
-namespace Ui {
-class NewDirectoryDialog;
-}
+class NewDirectoryDialogPrivate;
 
 /*!
     The form asking for the name of a new folder: a picture, the name, a
@@ -42,7 +40,7 @@ protected:
     QHBoxLayout *buttonLayout = nullptr;
 
 private:
-    std::unique_ptr<Ui::NewDirectoryDialog> const m_ui;
+    std::unique_ptr<NewDirectoryDialogPrivate> const d;
     Q_DISABLE_COPY_MOVE(NewDirectoryDialog)
 };
 

@@ -3,22 +3,28 @@
 
 #include <vxm/vxpushbutton.h>
 
+class RenameDialogBasePrivate
+{
+public:
+    Ui::RenameDialogBase ui;
+};
+
 RenameDialogBase::RenameDialogBase(QWidget *parent, const char *name, bool modal,
                                    Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_ui(std::make_unique<Ui::RenameDialogBase>())
+    : QDialog(parent, flags), d(std::make_unique<RenameDialogBasePrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
     setModal(modal);
-    m_ui->setupUi(this);
-    icon = m_ui->icon;
-    fname = m_ui->fname;
-    fname1 = m_ui->fname1;
-    Line9 = m_ui->Line9;
-    btnCancel = m_ui->btnCancel;
-    btnOk = m_ui->btnOk;
-    gridLayout = m_ui->gridLayout;
-    buttonLayout = m_ui->buttonLayout;
+    d->ui.setupUi(this);
+    icon = d->ui.icon;
+    fname = d->ui.fname;
+    fname1 = d->ui.fname1;
+    Line9 = d->ui.Line9;
+    btnCancel = d->ui.btnCancel;
+    btnOk = d->ui.btnOk;
+    gridLayout = d->ui.gridLayout;
+    buttonLayout = d->ui.buttonLayout;
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -13,9 +13,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
-namespace Ui {
-class RenameDialogBase;
-}
+class RenameDialogBasePrivate;
 
 /*!
     The rename dialog's form: a picture, the old name (disabled) above the
@@ -43,7 +41,7 @@ protected:
     QHBoxLayout *buttonLayout = nullptr;
 
 private:
-    std::unique_ptr<Ui::RenameDialogBase> const m_ui;
+    std::unique_ptr<RenameDialogBasePrivate> const d;
     Q_DISABLE_COPY_MOVE(RenameDialogBase)
 };
 

@@ -65,8 +65,17 @@ void warn(QWidget *parent, const QString &text)
 
 } // namespace
 
+class StandartDirectoryDialogPrivate
+{
+public:
+    QString currentIcon;
+    // The row doNew() added, until it gets a title or is dropped.
+    VxListViewItem *newItem = nullptr;
+};
+
 StandartDirectoryDialog::StandartDirectoryDialog(QWidget *parent, const char *name)
-    : StandartDirectoryDialogBase(parent, name, true)
+    : StandartDirectoryDialogBase(parent, name, true),
+      d(std::make_unique<StandartDirectoryDialogPrivate>())
 {
     const int labelWidth = qMax(ltitle->sizeHint().width(), lpath->sizeHint().width());
     ltitle->setFixedWidth(labelWidth);
@@ -166,9 +175,9 @@ void StandartDirectoryDialog::removeRow(VxListViewItem *row)
 // user moves on.
 void StandartDirectoryDialog::discardNewItem(const VxListViewItem *keep)
 {
-    if (!newItem || newItem == keep || !newItem->text(TitleColumn).isEmpty())
+    if (!d->newItem || d->newItem == keep || !d->newItem->text(TitleColumn).isEmpty())
         return;
-    VxListViewItem *row = std::exchange(newItem, nullptr);
+    VxListViewItem *row = std::exchange(d->newItem, nullptr);
     removeRow(row);
 }
 
@@ -193,7 +202,7 @@ void StandartDirectoryDialog::currentChanged(VxListViewItem *item)
         btnUp->setEnabled(false);
         btnDown->setEnabled(false);
         icon->setPixmap(QPixmap());
-        currentIcon = QString();
+        d->currentIcon = QString();
         btnNew->setEnabled(true);
         return;
     }
@@ -206,7 +215,7 @@ void StandartDirectoryDialog::currentChanged(VxListViewItem *item)
         title->setText(item->text(TitleColumn));
         path->setText(item->text(PathColumn));
         icon->setPixmap(item->pixmap(TitleColumn));
-        currentIcon = item->text(IconColumn);
+        d->currentIcon = item->text(IconColumn);
     }
     btnUp->setEnabled(item->itemAbove());
     btnDown->setEnabled(item->itemBelow());
@@ -218,10 +227,10 @@ void StandartDirectoryDialog::doUpdate()
     VxListViewItem *row = list->currentItem();
     if (!row)
         return;
-    row->setPixmap(TitleColumn, stdPixmap(currentIcon));
+    row->setPixmap(TitleColumn, stdPixmap(d->currentIcon));
     row->setText(TitleColumn, title->text());
     row->setText(PathColumn, path->text());
-    row->setText(IconColumn, currentIcon);
+    row->setText(IconColumn, d->currentIcon);
 }
 
 void StandartDirectoryDialog::exchangeKeys(VxListViewItem *row, VxListViewItem *neighbour)
@@ -257,10 +266,10 @@ void StandartDirectoryDialog::doNew()
             number = row->text(KeyColumn).toInt() + 1;
     }
 
-    currentIcon = fallbackIcon;
-    newItem = new VxListViewItem(list, QString(), QString(), currentIcon, orderKey(number));
-    newItem->setPixmap(TitleColumn, stdPixmap(currentIcon));
-    list->setCurrentItem(newItem);
+    d->currentIcon = fallbackIcon;
+    d->newItem = new VxListViewItem(list, QString(), QString(), d->currentIcon, orderKey(number));
+    d->newItem->setPixmap(TitleColumn, stdPixmap(d->currentIcon));
+    list->setCurrentItem(d->newItem);
 
     title->setText(tr("Directory"));
     title->setFocus();
@@ -273,7 +282,7 @@ void StandartDirectoryDialog::doRemove()
     VxListViewItem *row = list->currentItem();
     if (!row)
         return;
-    newItem = nullptr;
+    d->newItem = nullptr;
     removeRow(row);
 }
 
@@ -292,7 +301,7 @@ void StandartDirectoryDialog::findIcon()
         if (picture.isNull())
             continue;
         auto *tile = new VxmIconListItem(name, picture, selector.list);
-        if (name == currentIcon)
+        if (name == d->currentIcon)
             chosen = tile;
     }
 
@@ -310,7 +319,7 @@ void StandartDirectoryDialog::findIcon()
     if (!tile)
         return;
     icon->setPixmap(stdPixmap(tile->icon()));
-    currentIcon = tile->icon();
+    d->currentIcon = tile->icon();
     doUpdate();
 }
 

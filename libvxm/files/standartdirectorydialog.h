@@ -5,6 +5,10 @@
 
 #include <QtCore/qstring.h>
 
+#include <memory>
+
+class StandartDirectoryDialogPrivate;
+
 /*!
     The modal editor of the standard folders: an ordered list of titled
     folders with icons from the "std" set, kept in the settings file
@@ -44,8 +48,7 @@ private:
     void removeRow(VxListViewItem *row);
     void exchangeKeys(VxListViewItem *row, VxListViewItem *neighbour);
 
-    QString currentIcon;
-    VxListViewItem *newItem = nullptr;
+    std::unique_ptr<StandartDirectoryDialogPrivate> const d;
 };
 
 #endif

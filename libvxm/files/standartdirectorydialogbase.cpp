@@ -8,30 +8,36 @@
 
 #include <QtWidgets/qlineedit.h>
 
+class StandartDirectoryDialogBasePrivate
+{
+public:
+    Ui::StandartDirectoryDialogBase ui;
+};
+
 StandartDirectoryDialogBase::StandartDirectoryDialogBase(QWidget *parent, const char *name,
                                                          bool modal, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_ui(std::make_unique<Ui::StandartDirectoryDialogBase>())
+    : QDialog(parent, flags), d(std::make_unique<StandartDirectoryDialogBasePrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
     setModal(modal);
-    m_ui->setupUi(this);
-    list = m_ui->list;
-    GroupBox1 = m_ui->GroupBox1;
-    ltitle = m_ui->ltitle;
-    title = m_ui->title;
-    icon = m_ui->icon;
-    lpath = m_ui->lpath;
-    path = m_ui->path;
-    find = m_ui->find;
-    btnUp = m_ui->btnUp;
-    btnDown = m_ui->btnDown;
-    btnRemove = m_ui->btnRemove;
-    btnNew = m_ui->btnNew;
-    gridLayout = m_ui->gridLayout;
-    groupLayout = m_ui->groupLayout;
-    titleLayout = m_ui->titleLayout;
-    pathLayout = m_ui->pathLayout;
+    d->ui.setupUi(this);
+    list = d->ui.list;
+    GroupBox1 = d->ui.GroupBox1;
+    ltitle = d->ui.ltitle;
+    title = d->ui.title;
+    icon = d->ui.icon;
+    lpath = d->ui.lpath;
+    path = d->ui.path;
+    find = d->ui.find;
+    btnUp = d->ui.btnUp;
+    btnDown = d->ui.btnDown;
+    btnRemove = d->ui.btnRemove;
+    btnNew = d->ui.btnNew;
+    gridLayout = d->ui.gridLayout;
+    groupLayout = d->ui.groupLayout;
+    titleLayout = d->ui.titleLayout;
+    pathLayout = d->ui.pathLayout;
 
     list->addColumn(tr("Column 1"), -1);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -15,9 +15,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
-namespace Ui {
-class StandartDirectoryDialogBase;
-}
+class StandartDirectoryDialogBasePrivate;
 
 /*!
     The standard folders editor's form: the list, the group that edits the
@@ -64,7 +62,7 @@ protected Q_SLOTS:
     virtual void updateButtons();
 
 private:
-    std::unique_ptr<Ui::StandartDirectoryDialogBase> const m_ui;
+    std::unique_ptr<StandartDirectoryDialogBasePrivate> const d;
     Q_DISABLE_COPY_MOVE(StandartDirectoryDialogBase)
 };
 

@@ -83,63 +83,84 @@ QAction *addMenuEntry(QMenu *menu, const char *iconName, const QString &text, in
 
 // VxFileDialog
 
+class VxFileDialogPrivate
+{
+public:
+    VxDirCombo *dirCombo = nullptr;
+    VxFileView *fileView = nullptr;
+    DirectoryView *dirView = nullptr;
+    VxComboBox *filterCombo = nullptr;
+    QWidget *toolBar = nullptr;
+    QLineEdit *nameField = nullptr;
+    QString currentFolder;
+    QStringList history;
+    int historyIndex = 0;
+    QMenu *viewMenu = nullptr;
+    QStringList bookmarks;
+    QMenu *bookmarkMenu = nullptr;
+    QToolButton *bookmarkButton = nullptr;
+    QToolButton *upButton = nullptr;
+    QToolButton *backButton = nullptr;
+    QToolButton *forwardButton = nullptr;
+};
+
 VxFileDialog::VxFileDialog(const QString &dir, const QString &filter, bool dirOnly, bool multi,
                            QWidget *parent, const char *name)
-    : QDialog(parent)
+    : QDialog(parent), d(std::make_unique<VxFileDialogPrivate>())
 {
     if (name)
         setObjectName(QLatin1String(name));
     setModal(true);
 
-    m_toolBar = new QWidget(this);
-    auto *barLayout = new QHBoxLayout(m_toolBar);
+    d->toolBar = new QWidget(this);
+    auto *barLayout = new QHBoxLayout(d->toolBar);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
 
-    m_bookmarkMenu = new QMenu(this);
-    connect(m_bookmarkMenu, &QMenu::triggered, this,
+    d->bookmarkMenu = new QMenu(this);
+    connect(d->bookmarkMenu, &QMenu::triggered, this,
             [this](QAction *entry) { bookmarkMenuActivated(entry->data().toInt()); });
-    connect(m_bookmarkMenu, &QMenu::aboutToShow, this, &VxFileDialog::showBokmarkMenu);
+    connect(d->bookmarkMenu, &QMenu::aboutToShow, this, &VxFileDialog::showBokmarkMenu);
 
-    m_dirCombo = new VxDirCombo(this);
-    connect(m_dirCombo, &VxDirCombo::folderSelected, this, &VxFileDialog::changedFolder);
+    d->dirCombo = new VxDirCombo(this);
+    connect(d->dirCombo, &VxDirCombo::folderSelected, this, &VxFileDialog::changedFolder);
 
     if (dirOnly) {
-        m_dirView = new DirectoryView(this);
-        connect(m_dirView, &DirectoryView::folderSelected, this, &VxFileDialog::changedFolder);
+        d->dirView = new DirectoryView(this);
+        connect(d->dirView, &DirectoryView::folderSelected, this, &VxFileDialog::changedFolder);
     } else {
         if (!multi) {
-            m_nameField = new QLineEdit(this);
-            connect(m_nameField, &QLineEdit::returnPressed, this, &QDialog::accept);
+            d->nameField = new QLineEdit(this);
+            connect(d->nameField, &QLineEdit::returnPressed, this, &QDialog::accept);
         }
         const QStringList filters = filter.split(u";;"_s, Qt::SkipEmptyParts);
         if (!filters.isEmpty()) {
-            m_filterCombo = new VxComboBox(this);
-            m_filterCombo->insertStringList(filters);
-            connect(m_filterCombo, qOverload<const QString &>(&VxComboBox::activated), this,
+            d->filterCombo = new VxComboBox(this);
+            d->filterCombo->insertStringList(filters);
+            connect(d->filterCombo, qOverload<const QString &>(&VxComboBox::activated), this,
                     &VxFileDialog::setMask);
         }
-        m_fileView = new VxFileView(false, this);
-        m_fileView->setSelectionMode(multi ? 1 : 0);
-        connect(m_fileView, &VxFileView::dirChanged, this, &VxFileDialog::changedFolder);
-        connect(m_fileView, &VxFileView::selectionChanged, this, &VxFileDialog::updateActions);
+        d->fileView = new VxFileView(false, this);
+        d->fileView->setSelectionMode(multi ? 1 : 0);
+        connect(d->fileView, &VxFileView::dirChanged, this, &VxFileDialog::changedFolder);
+        connect(d->fileView, &VxFileView::selectionChanged, this, &VxFileDialog::updateActions);
 
-        m_viewMenu = new QMenu(this);
-        connect(m_viewMenu, &QMenu::triggered, this,
+        d->viewMenu = new QMenu(this);
+        connect(d->viewMenu, &QMenu::triggered, this,
                 [this](QAction *entry) { menuActivated(entry->data().toInt()); });
-        connect(m_viewMenu, &QMenu::aboutToShow, this, &VxFileDialog::doPopup);
-        addMenuEntry(m_viewMenu, "sort-name", tr("Sort by Name"), SortByName);
-        addMenuEntry(m_viewMenu, "sort-size", tr("Sort by Size"), SortBySize);
-        addMenuEntry(m_viewMenu, "sort-date", tr("Sort by Date"), SortByDate);
-        addMenuEntry(m_viewMenu, nullptr, tr("Unsorted"), Unsorted);
-        m_viewMenu->addSeparator();
-        addMenuEntry(m_viewMenu, nullptr, tr("Reversed"), Reversed);
-        m_viewMenu->addSeparator();
-        addMenuEntry(m_viewMenu, nullptr, tr("Show Hidden Files"), ShowHidden);
-        addMenuEntry(m_viewMenu, nullptr, tr("Show Dirs"), ShowDirs);
-        m_viewMenu->addSeparator();
-        addMenuEntry(m_viewMenu, "reload", tr("Reload"), Reload);
-        const QList<QAction *> entries = m_viewMenu->actions();
+        connect(d->viewMenu, &QMenu::aboutToShow, this, &VxFileDialog::doPopup);
+        addMenuEntry(d->viewMenu, "sort-name", tr("Sort by Name"), SortByName);
+        addMenuEntry(d->viewMenu, "sort-size", tr("Sort by Size"), SortBySize);
+        addMenuEntry(d->viewMenu, "sort-date", tr("Sort by Date"), SortByDate);
+        addMenuEntry(d->viewMenu, nullptr, tr("Unsorted"), Unsorted);
+        d->viewMenu->addSeparator();
+        addMenuEntry(d->viewMenu, nullptr, tr("Reversed"), Reversed);
+        d->viewMenu->addSeparator();
+        addMenuEntry(d->viewMenu, nullptr, tr("Show Hidden Files"), ShowHidden);
+        addMenuEntry(d->viewMenu, nullptr, tr("Show Dirs"), ShowDirs);
+        d->viewMenu->addSeparator();
+        addMenuEntry(d->viewMenu, "reload", tr("Reload"), Reload);
+        const QList<QAction *> entries = d->viewMenu->actions();
         for (QAction *entry : entries) {
             if (!entry->isSeparator() && entry->data().toInt() != Reload)
                 entry->setCheckable(true);
@@ -149,22 +170,22 @@ VxFileDialog::VxFileDialog(const QString &dir, const QString &filter, bool dirOn
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(4);
-    layout->addWidget(m_toolBar, 0);
-    layout->addWidget(m_dirCombo, 0);
-    if (m_fileView)
-        layout->addWidget(m_fileView, 1);
+    layout->addWidget(d->toolBar, 0);
+    layout->addWidget(d->dirCombo, 0);
+    if (d->fileView)
+        layout->addWidget(d->fileView, 1);
     else
-        layout->addWidget(m_dirView, 1);
-    if (m_nameField)
-        layout->addWidget(m_nameField, 0);
-    if (m_filterCombo)
-        layout->addWidget(m_filterCombo, 0);
+        layout->addWidget(d->dirView, 1);
+    if (d->nameField)
+        layout->addWidget(d->nameField, 0);
+    if (d->filterCombo)
+        layout->addWidget(d->filterCombo, 0);
 
     // In folder mode the combo still holds the dialog's folder.
     if (dirOnly)
-        m_dirCombo->hide();
+        d->dirCombo->hide();
 
-    m_historyIndex = 0;
+    d->historyIndex = 0;
     createActions();
     createToolBar();
 
@@ -189,7 +210,7 @@ QAction *VxFileDialog::createAction(const char *name, const char *iconName, QObj
 
 void VxFileDialog::createActions()
 {
-    if (m_fileView) {
+    if (d->fileView) {
         createAction("detail", "view_detailed", this, SLOT(showDetail()), true);
         createAction("list", "view_multicolumn", this, SLOT(showList()), true);
     }
@@ -204,72 +225,72 @@ QAction *VxFileDialog::action(const char *name) const
 
 QToolButton *VxFileDialog::addButton(const char *iconName)
 {
-    auto *button = new QToolButton(m_toolBar);
+    auto *button = new QToolButton(d->toolBar);
     button->setAutoRaise(true);
     setToolIcon(button, VxIcon::icon(QLatin1String(iconName), false));
-    m_toolBar->layout()->addWidget(button);
+    d->toolBar->layout()->addWidget(button);
     return button;
 }
 
 void VxFileDialog::addToBar(QAction *action)
 {
     if (!action) {
-        auto *separator = new QFrame(m_toolBar);
+        auto *separator = new QFrame(d->toolBar);
         separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
         separator->setFixedWidth(6);
-        m_toolBar->layout()->addWidget(separator);
+        d->toolBar->layout()->addWidget(separator);
         return;
     }
     // The default action relays clicks to the action and follows its
     // checked state both ways; a click toggles first, then triggers.
-    auto *button = new QToolButton(m_toolBar);
+    auto *button = new QToolButton(d->toolBar);
     button->setObjectName(action->objectName());
     button->setAutoRaise(true);
     button->setDefaultAction(action);
     button->setIconSize(pictureSize(action->icon()));
-    m_toolBar->layout()->addWidget(button);
+    d->toolBar->layout()->addWidget(button);
 }
 
 void VxFileDialog::createToolBar()
 {
-    auto *barLayout = static_cast<QHBoxLayout *>(m_toolBar->layout());
+    auto *barLayout = static_cast<QHBoxLayout *>(d->toolBar->layout());
 
-    m_upButton = addButton("up");
-    connect(m_upButton, &QToolButton::clicked, this, &VxFileDialog::doUp);
-    m_backButton = addButton("back");
-    connect(m_backButton, &QToolButton::clicked, this, &VxFileDialog::historyPrev);
-    m_forwardButton = addButton("forward");
-    connect(m_forwardButton, &QToolButton::clicked, this, &VxFileDialog::historyNext);
+    d->upButton = addButton("up");
+    connect(d->upButton, &QToolButton::clicked, this, &VxFileDialog::doUp);
+    d->backButton = addButton("back");
+    connect(d->backButton, &QToolButton::clicked, this, &VxFileDialog::historyPrev);
+    d->forwardButton = addButton("forward");
+    connect(d->forwardButton, &QToolButton::clicked, this, &VxFileDialog::historyNext);
     addToBar(nullptr);
     addToBar(action("newdir"));
     addToBar(nullptr);
-    if (m_fileView) {
+    if (d->fileView) {
         addToBar(action("detail"));
         addToBar(action("list"));
         addToBar(nullptr);
     }
     addToBar(action("addbookmark"));
 
-    auto *bookmarkButton = new VxPopupToolButton(m_toolBar);
+    auto *bookmarkButton = new VxPopupToolButton(d->toolBar);
     bookmarkButton->setAutoRaise(true);
     setToolIcon(bookmarkButton, VxIcon::icon(u"bookmark"_s, false));
-    bookmarkButton->setPopup(m_bookmarkMenu, PopupDelay);
+    bookmarkButton->setPopup(d->bookmarkMenu, PopupDelay);
     barLayout->addWidget(bookmarkButton);
-    m_bookmarkButton = bookmarkButton;
+    d->bookmarkButton = bookmarkButton;
 
-    if (!m_fileView) {
+    if (!d->fileView) {
         addToBar(nullptr);
         QToolButton *reloadButton = addButton("reload");
         connect(reloadButton, &QToolButton::clicked, this, &VxFileDialog::reload);
     }
 
-    barLayout->addWidget(new QWidget(m_toolBar), 1);
+    barLayout->addWidget(new QWidget(d->toolBar), 1);
 
-    if (m_fileView) {
-        auto *viewButton = new VxPopupToolButton(m_toolBar);
+    if (d->fileView) {
+        auto *viewButton = new VxPopupToolButton(d->toolBar);
         viewButton->setAutoRaise(true);
         setToolIcon(viewButton, VxIcon::icon(u"mouse"_s, false));
-        viewButton->setPopup(m_viewMenu, PopupDelay);
+        viewButton->setPopup(d->viewMenu, PopupDelay);
         barLayout->addWidget(viewButton);
     }
 }
@@ -284,15 +305,15 @@ void VxFileDialog::setVisible(bool visible)
     QDialog::setVisible(true);
     // Runs at every show, also at exec() of a dialog already shown: the
     // mask is applied anew and the proposed name selected for typing over.
-    if (m_filterCombo && m_fileView)
-        setMask(m_filterCombo->currentText());
-    if (m_fileView)
-        m_fileView->setFocus();
-    if (m_dirView)
-        m_dirView->setFocus();
-    if (m_nameField) {
-        m_nameField->selectAll();
-        m_nameField->setFocus();
+    if (d->filterCombo && d->fileView)
+        setMask(d->filterCombo->currentText());
+    if (d->fileView)
+        d->fileView->setFocus();
+    if (d->dirView)
+        d->dirView->setFocus();
+    if (d->nameField) {
+        d->nameField->selectAll();
+        d->nameField->setFocus();
     }
 }
 
@@ -301,82 +322,82 @@ void VxFileDialog::setMask(const QString &filterText)
     static const QRegularExpression maskPattern(uR"(\(([a-zA-Z0-9_.*? +;#\[\]]*)\)$)"_s);
     const QRegularExpressionMatch match = maskPattern.match(filterText);
     const QString mask = match.hasMatch() ? match.captured(1) : filterText;
-    if (m_fileView)
-        m_fileView->setMask(mask);
+    if (d->fileView)
+        d->fileView->setMask(mask);
     updateActions();
 }
 
 void VxFileDialog::setPath(const QString &path, bool combo, bool files, bool dirs)
 {
     if (combo)
-        m_dirCombo->setDir(path);
+        d->dirCombo->setDir(path);
     // The combo has cleaned the path or replaced a missing folder by an ancestor.
-    if (files && m_fileView)
-        m_fileView->setDir(m_dirCombo->currentDir());
-    if (dirs && m_dirView)
-        m_dirView->setDir(path);
-    if (m_fileView)
-        m_fileView->setFocus();
-    if (m_dirView)
-        m_dirView->setFocus();
-    m_currentFolder = m_dirCombo->currentDir();
+    if (files && d->fileView)
+        d->fileView->setDir(d->dirCombo->currentDir());
+    if (dirs && d->dirView)
+        d->dirView->setDir(path);
+    if (d->fileView)
+        d->fileView->setFocus();
+    if (d->dirView)
+        d->dirView->setFocus();
+    d->currentFolder = d->dirCombo->currentDir();
     updateActions();
 }
 
 void VxFileDialog::updateActions()
 {
-    const QString folder = m_dirCombo->currentDir();
+    const QString folder = d->dirCombo->currentDir();
     QDir parentDir(folder);
-    m_upButton->setEnabled(parentDir.cdUp() && parentDir.path() != folder);
-    m_backButton->setEnabled(m_historyIndex != 0);
-    m_forwardButton->setEnabled(m_historyIndex < m_history.count() - 1);
-    m_bookmarkButton->setEnabled(!m_bookmarks.isEmpty());
+    d->upButton->setEnabled(parentDir.cdUp() && parentDir.path() != folder);
+    d->backButton->setEnabled(d->historyIndex != 0);
+    d->forwardButton->setEnabled(d->historyIndex < d->history.count() - 1);
+    d->bookmarkButton->setEnabled(!d->bookmarks.isEmpty());
 
-    if (m_fileView && m_nameField) {
+    if (d->fileView && d->nameField) {
         QStringList selected;
         QString current;
-        m_fileView->whatSelected(selected, &current);
+        d->fileView->whatSelected(selected, &current);
         const QFileInfo info(current);
         // A selected folder leaves what was typed alone.
         if (!current.isEmpty() && !info.isDir())
-            m_nameField->setText(info.fileName());
+            d->nameField->setText(info.fileName());
     }
 }
 
 void VxFileDialog::showDetail()
 {
-    if (!m_fileView)
+    if (!d->fileView)
         return;
     if (action("detail")->isChecked()) {
-        m_fileView->setMode(1);
-        m_fileView->show();
+        d->fileView->setMode(1);
+        d->fileView->show();
         action("list")->setChecked(false);
-    } else if (m_fileView->mode() == 1) {
-        m_fileView->hide();
+    } else if (d->fileView->mode() == 1) {
+        d->fileView->hide();
     }
     updateActions();
 }
 
 void VxFileDialog::showList()
 {
-    if (!m_fileView)
+    if (!d->fileView)
         return;
     if (action("list")->isChecked()) {
-        m_fileView->setMode(0);
-        m_fileView->show();
+        d->fileView->setMode(0);
+        d->fileView->show();
         action("detail")->setChecked(false);
-    } else if (m_fileView->mode() == 0) {
-        m_fileView->hide();
+    } else if (d->fileView->mode() == 0) {
+        d->fileView->hide();
     }
     updateActions();
 }
 
 void VxFileDialog::doPopup()
 {
-    if (!m_fileView || !m_viewMenu)
+    if (!d->fileView || !d->viewMenu)
         return;
-    const int sort = m_fileView->sortMode();
-    const QList<QAction *> entries = m_viewMenu->actions();
+    const int sort = d->fileView->sortMode();
+    const QList<QAction *> entries = d->viewMenu->actions();
     for (QAction *entry : entries) {
         if (entry->isSeparator())
             continue;
@@ -397,10 +418,10 @@ void VxFileDialog::doPopup()
             entry->setChecked((sort & SortReversedBit) != 0);
             break;
         case ShowHidden:
-            entry->setChecked(m_fileView->showHidden());
+            entry->setChecked(d->fileView->showHidden());
             break;
         case ShowDirs:
-            entry->setChecked(m_fileView->showDirs());
+            entry->setChecked(d->fileView->showDirs());
             break;
         default:
             break;
@@ -414,30 +435,30 @@ void VxFileDialog::menuActivated(int id)
         reload();
         return;
     }
-    if (!m_fileView)
+    if (!d->fileView)
         return;
-    const int sort = m_fileView->sortMode();
+    const int sort = d->fileView->sortMode();
     switch (id) {
     case SortByName:
-        m_fileView->setSortMode((sort & ~SortTypeMask) | SortName);
+        d->fileView->setSortMode((sort & ~SortTypeMask) | SortName);
         break;
     case SortBySize:
-        m_fileView->setSortMode((sort & ~SortTypeMask) | SortSize);
+        d->fileView->setSortMode((sort & ~SortTypeMask) | SortSize);
         break;
     case SortByDate:
-        m_fileView->setSortMode((sort & ~SortTypeMask) | SortTime);
+        d->fileView->setSortMode((sort & ~SortTypeMask) | SortTime);
         break;
     case Unsorted:
-        m_fileView->setSortMode((sort & ~SortTypeMask) | SortNone);
+        d->fileView->setSortMode((sort & ~SortTypeMask) | SortNone);
         break;
     case Reversed:
-        m_fileView->setSortMode(sort ^ SortReversedBit);
+        d->fileView->setSortMode(sort ^ SortReversedBit);
         break;
     case ShowHidden:
-        m_fileView->setShowHidded(!m_fileView->showHidden());
+        d->fileView->setShowHidded(!d->fileView->showHidden());
         break;
     case ShowDirs:
-        m_fileView->setShowDirs(!m_fileView->showDirs());
+        d->fileView->setShowDirs(!d->fileView->showDirs());
         break;
     default:
         break;
@@ -449,20 +470,20 @@ void VxFileDialog::readSettings()
     {
         Config settings(qApp->objectName());
         settings.setGroup(u"Options"_s);
-        if (m_fileView) {
+        if (d->fileView) {
             // Moves the buttons only: neither showDetail() nor showList() runs.
             action("detail")->setChecked(settings.readBoolEntry(u"detail"_s, true));
             action("list")->setChecked(settings.readBoolEntry(u"list"_s, false));
-            m_fileView->setShowDirs(settings.readBoolEntry(u"dirsToo"_s, true));
-            m_fileView->setShowHidded(settings.readBoolEntry(u"hiddenToo"_s, true));
-            m_fileView->setSortMode(settings.readNumEntry(u"sort"_s, 0));
-            m_fileView->setMode(action("detail")->isChecked() ? 1 : 0);
+            d->fileView->setShowDirs(settings.readBoolEntry(u"dirsToo"_s, true));
+            d->fileView->setShowHidded(settings.readBoolEntry(u"hiddenToo"_s, true));
+            d->fileView->setSortMode(settings.readNumEntry(u"sort"_s, 0));
+            d->fileView->setMode(action("detail")->isChecked() ? 1 : 0);
         }
     }
     {
         Config shared(u"vxmFileDialog"_s);
         shared.setGroup(u"Options"_s);
-        m_bookmarks = shared.readListEntry(u"bookmarks"_s, u';');
+        d->bookmarks = shared.readListEntry(u"bookmarks"_s, u';');
     }
     updateActions();
 }
@@ -473,79 +494,79 @@ void VxFileDialog::saveSettings()
     {
         Config settings(qApp->objectName());
         settings.setGroup(u"Options"_s);
-        if (m_fileView) {
+        if (d->fileView) {
             settings.writeEntry(u"detail"_s, action("detail")->isChecked());
             settings.writeEntry(u"list"_s, action("list")->isChecked());
-            settings.writeEntry(u"dirsToo"_s, m_fileView->showDirs());
-            settings.writeEntry(u"hiddenToo"_s, m_fileView->showHidden());
-            settings.writeEntry(u"sort"_s, m_fileView->sortMode());
+            settings.writeEntry(u"dirsToo"_s, d->fileView->showDirs());
+            settings.writeEntry(u"hiddenToo"_s, d->fileView->showHidden());
+            settings.writeEntry(u"sort"_s, d->fileView->sortMode());
         }
     }
     {
         Config shared(u"vxmFileDialog"_s);
         shared.setGroup(u"Options"_s);
-        shared.writeEntry(u"bookmarks"_s, m_bookmarks, u';');
+        shared.writeEntry(u"bookmarks"_s, d->bookmarks, u';');
     }
 }
 
 void VxFileDialog::changedFolder(const QString &path)
 {
-    if (path == m_currentFolder)
+    if (path == d->currentFolder)
         return;
     // The widget that reported the change already shows the folder.
     const QObject *reporter = sender();
     storePath();
-    setPath(path, reporter != m_dirCombo, m_fileView && reporter != m_fileView,
-            m_dirView && reporter != m_dirView);
+    setPath(path, reporter != d->dirCombo, d->fileView && reporter != d->fileView,
+            d->dirView && reporter != d->dirView);
 }
 
 void VxFileDialog::storePath()
 {
-    if (m_currentFolder.isEmpty())
+    if (d->currentFolder.isEmpty())
         return;
-    while (m_history.count() > m_historyIndex)
-        m_history.removeLast();
-    m_history.append(m_currentFolder);
-    m_historyIndex = m_history.count();
+    while (d->history.count() > d->historyIndex)
+        d->history.removeLast();
+    d->history.append(d->currentFolder);
+    d->historyIndex = d->history.count();
 }
 
 void VxFileDialog::historyPrev()
 {
-    if (m_historyIndex == m_history.count()) {
+    if (d->historyIndex == d->history.count()) {
         storePath();
-        --m_historyIndex;
+        --d->historyIndex;
     }
     // Only the enabled back button leads here; a direct call at the start
     // of the history must not read before its first entry.
-    if (m_historyIndex <= 0) {
-        m_historyIndex = qMax(m_historyIndex, 0);
+    if (d->historyIndex <= 0) {
+        d->historyIndex = qMax(d->historyIndex, 0);
         updateActions();
         return;
     }
-    --m_historyIndex;
-    setPath(m_history.at(m_historyIndex), true, true, true);
+    --d->historyIndex;
+    setPath(d->history.at(d->historyIndex), true, true, true);
 }
 
 void VxFileDialog::historyNext()
 {
-    if (m_historyIndex + 1 >= m_history.count())
+    if (d->historyIndex + 1 >= d->history.count())
         return;
-    ++m_historyIndex;
-    setPath(m_history.at(m_historyIndex), true, true, true);
+    ++d->historyIndex;
+    setPath(d->history.at(d->historyIndex), true, true, true);
 }
 
 void VxFileDialog::doUp()
 {
     storePath();
-    QDir folder(m_dirCombo->currentDir());
+    QDir folder(d->dirCombo->currentDir());
     folder.cdUp();
     setPath(folder.path(), true, true, true);
 }
 
 void VxFileDialog::reload()
 {
-    QString folder = m_dirCombo->currentDir();
-    m_dirCombo->reload();
+    QString folder = d->dirCombo->currentDir();
+    d->dirCombo->reload();
     // Climb one level at a time, so a chain of vanished folders is passed.
     while (folder != "/"_L1 && !QDir(folder).exists()) {
         const qsizetype slash = folder.lastIndexOf(u'/');
@@ -554,12 +575,12 @@ void VxFileDialog::reload()
     const QString canonical = QDir(folder).canonicalPath();
     if (!canonical.isEmpty())
         folder = canonical;
-    if (folder != m_dirCombo->currentDir())
-        m_dirCombo->setDir(folder);
-    if (m_fileView)
-        m_fileView->setDir(folder);
-    if (m_dirView)
-        m_dirView->setDir(folder);
+    if (folder != d->dirCombo->currentDir())
+        d->dirCombo->setDir(folder);
+    if (d->fileView)
+        d->fileView->setDir(folder);
+    if (d->dirView)
+        d->dirView->setDir(folder);
     updateActions();
 }
 
@@ -579,7 +600,7 @@ void VxFileDialog::createDir()
     const QString name = dialog.fname->text();
     const bool plainName = !name.contains(u'/') && name != "."_L1 && name != ".."_L1;
     // In "/" this begins with two slashes, which the file system takes as one.
-    const QString path = m_dirCombo->currentDir() + u'/' + name;
+    const QString path = d->dirCombo->currentDir() + u'/' + name;
     if (!plainName || !QDir().mkdir(path)) {
         QMessageBox warning(QMessageBox::Warning, tr("New folder"), tr("Folder creation failed!"),
                             QMessageBox::NoButton, this);
@@ -587,36 +608,36 @@ void VxFileDialog::createDir()
         warning.exec();
         return;
     }
-    m_dirCombo->reload();
+    d->dirCombo->reload();
     storePath();
     setPath(path, true, true, true);
 }
 
 void VxFileDialog::showBokmarkMenu()
 {
-    m_bookmarkMenu->clear();
+    d->bookmarkMenu->clear();
     const QIcon bookmarkIcon = VxIcon::icon(u"bookmark"_s, false);
-    const qsizetype shown = qMin<qsizetype>(m_bookmarks.count(), MaxBookmarkEntries);
+    const qsizetype shown = qMin<qsizetype>(d->bookmarks.count(), MaxBookmarkEntries);
     for (qsizetype i = 0; i < shown; ++i) {
         // Doubled, an ampersand in a folder name shows as itself.
-        QString text = m_bookmarks.at(i);
+        QString text = d->bookmarks.at(i);
         text.replace(u'&', "&&"_L1);
-        m_bookmarkMenu->addAction(bookmarkIcon, text)->setData(int(i));
+        d->bookmarkMenu->addAction(bookmarkIcon, text)->setData(int(i));
     }
-    if (m_bookmarks.isEmpty())
+    if (d->bookmarks.isEmpty())
         return;
-    if (m_bookmarks.count() > shown)
-        addMenuEntry(m_bookmarkMenu, "package_utilities", tr("More") + " ..."_L1, MoreBookmarksId);
-    m_bookmarkMenu->addSeparator();
-    addMenuEntry(m_bookmarkMenu, "package_utilities", tr("Organize") + " ..."_L1,
+    if (d->bookmarks.count() > shown)
+        addMenuEntry(d->bookmarkMenu, "package_utilities", tr("More") + " ..."_L1, MoreBookmarksId);
+    d->bookmarkMenu->addSeparator();
+    addMenuEntry(d->bookmarkMenu, "package_utilities", tr("Organize") + " ..."_L1,
                  OrganizeBookmarksId);
 }
 
 void VxFileDialog::bookmarkMenuActivated(int id)
 {
     if (id >= 0 && id <= MaxBookmarkEntries) {
-        if (id < m_bookmarks.count() && m_bookmarks.at(id) != m_currentFolder) {
-            const QString bookmark = m_bookmarks.at(id);
+        if (id < d->bookmarks.count() && d->bookmarks.at(id) != d->currentFolder) {
+            const QString bookmark = d->bookmarks.at(id);
             storePath();
             setPath(bookmark, true, true, true);
         }
@@ -625,11 +646,11 @@ void VxFileDialog::bookmarkMenuActivated(int id)
     if (id != MoreBookmarksId && id != OrganizeBookmarksId)
         return;
 
-    BookmarkManager manager(m_bookmarks, this);
+    BookmarkManager manager(d->bookmarks, this);
     if (manager.exec() == QDialog::Accepted)
-        m_bookmarks = manager.bookmarks();
+        d->bookmarks = manager.bookmarks();
     const QString chosen = manager.goBookmark();
-    if (!chosen.isEmpty() && chosen != m_currentFolder) {
+    if (!chosen.isEmpty() && chosen != d->currentFolder) {
         storePath();
         setPath(chosen, true, true, true);
     }
@@ -638,7 +659,7 @@ void VxFileDialog::bookmarkMenuActivated(int id)
 
 void VxFileDialog::newBookmark()
 {
-    const QString folder = m_dirCombo->currentDir();
+    const QString folder = d->dirCombo->currentDir();
     // The shared settings file keeps the bookmarks on one line, each ended by
     // ';', with no escapes that every reader knows: such a path would split
     // the line or the list and read back as other folders.
@@ -651,8 +672,8 @@ void VxFileDialog::newBookmark()
                             QMessageBox::NoButton, this);
         warning.setDefaultButton(warning.addButton(tr("Ok"), QMessageBox::AcceptRole));
         warning.exec();
-    } else if (!m_bookmarks.contains(folder)) {
-        m_bookmarks.append(folder);
+    } else if (!d->bookmarks.contains(folder)) {
+        d->bookmarks.append(folder);
     }
     updateActions();
     saveSettings();
@@ -660,38 +681,38 @@ void VxFileDialog::newBookmark()
 
 void VxFileDialog::setFilename(const QString &name)
 {
-    if (m_nameField)
-        m_nameField->setText(name);
+    if (d->nameField)
+        d->nameField->setText(name);
 }
 
 QString VxFileDialog::selectedDir() const
 {
-    return m_dirCombo->currentDir();
+    return d->dirCombo->currentDir();
 }
 
 QString VxFileDialog::selectedFileName() const
 {
-    if (!m_fileView)
+    if (!d->fileView)
         return QString();
     QStringList selected;
     QString current;
-    m_fileView->whatSelected(selected, &current);
+    d->fileView->whatSelected(selected, &current);
     return current;
 }
 
 QStringList VxFileDialog::selectedFileNames() const
 {
     QStringList selected;
-    if (m_fileView)
-        m_fileView->whatSelected(selected, nullptr);
+    if (d->fileView)
+        d->fileView->whatSelected(selected, nullptr);
     return selected;
 }
 
 QString VxFileDialog::enteredFileName() const
 {
-    if (!m_nameField || m_nameField->text().isEmpty())
+    if (!d->nameField || d->nameField->text().isEmpty())
         return QString();
-    return m_dirCombo->currentDir() + u'/' + m_nameField->text();
+    return d->dirCombo->currentDir() + u'/' + d->nameField->text();
 }
 
 QString VxFileDialog::getOpenFileName(const QString &dir, const QString &filter, QWidget *parent,

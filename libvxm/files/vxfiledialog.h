@@ -7,6 +7,8 @@
 #include <QtCore/qstringlist.h>
 #include <QtWidgets/qdialog.h>
 
+#include <memory>
+
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -16,6 +18,7 @@ class DirectoryView;
 class VxComboBox;
 class VxDirCombo;
 class VxFileView;
+class VxFileDialogPrivate;
 
 /*!
     The toolkit's modal, maximized chooser for a file to open, several files,
@@ -137,22 +140,7 @@ private:
     void addToBar(QAction *action);
     QToolButton *addButton(const char *iconName);
 
-    VxDirCombo *m_dirCombo = nullptr;
-    VxFileView *m_fileView = nullptr;
-    DirectoryView *m_dirView = nullptr;
-    VxComboBox *m_filterCombo = nullptr;
-    QWidget *m_toolBar = nullptr;
-    QLineEdit *m_nameField = nullptr;
-    QString m_currentFolder;
-    QStringList m_history;
-    int m_historyIndex = 0;
-    QMenu *m_viewMenu = nullptr;
-    QStringList m_bookmarks;
-    QMenu *m_bookmarkMenu = nullptr;
-    QToolButton *m_bookmarkButton = nullptr;
-    QToolButton *m_upButton = nullptr;
-    QToolButton *m_backButton = nullptr;
-    QToolButton *m_forwardButton = nullptr;
+    std::unique_ptr<VxFileDialogPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxFileDialog)
 };

@@ -5,40 +5,64 @@
 #include <QtCore/qglobal.h>
 #include <QtWidgets/qstyle.h>
 
-Q3RangeControl::Q3RangeControl() = default;
-
-Q3RangeControl::Q3RangeControl(int minValue, int maxValue, int lineStep, int pageStep,
-                               int value)
-    : m_minValue(minValue), m_maxValue(qMax(minValue, maxValue)), m_lineStep(qAbs(lineStep)),
-      m_pageStep(qAbs(pageStep))
+class Q3RangeControlPrivate
 {
-    m_value = bound(value);
-    m_prevValue = m_value - 1;
+public:
+    int minValue = 0;
+    int maxValue = 99;
+    int lineStep = 1;
+    int pageStep = 10;
+    int value = 0;
+    int prevValue = -1;
+};
+
+Q3RangeControl::Q3RangeControl() : d(std::make_unique<Q3RangeControlPrivate>()) { }
+
+Q3RangeControl::Q3RangeControl(int minValue, int maxValue, int lineStep, int pageStep, int value)
+    : d(std::make_unique<Q3RangeControlPrivate>())
+{
+    d->minValue = minValue;
+    d->maxValue = qMax(minValue, maxValue);
+    d->lineStep = qAbs(lineStep);
+    d->pageStep = qAbs(pageStep);
+    d->value = bound(value);
+    d->prevValue = d->value - 1;
 }
 
 Q3RangeControl::~Q3RangeControl() = default;
 
+// Copies stay plain values, as they were before the state moved out of the header.
+Q3RangeControl::Q3RangeControl(const Q3RangeControl &other)
+    : d(std::make_unique<Q3RangeControlPrivate>(*other.d))
+{ }
+
+Q3RangeControl &Q3RangeControl::operator=(const Q3RangeControl &other)
+{
+    *d = *other.d;
+    return *this;
+}
+
 int Q3RangeControl::value() const
 {
-    return m_value;
+    return d->value;
 }
 
 void Q3RangeControl::setValue(int value)
 {
     directSetValue(value);
-    if (m_prevValue != m_value)
+    if (d->prevValue != d->value)
         valueChange();
 }
 
 void Q3RangeControl::directSetValue(int value)
 {
-    m_prevValue = m_value;
-    m_value = bound(value);
+    d->prevValue = d->value;
+    d->value = bound(value);
 }
 
 int Q3RangeControl::prevValue() const
 {
-    return m_prevValue;
+    return d->prevValue;
 }
 
 // Steps are added in 64 bits so that a step past INT_MAX saturates.
@@ -49,32 +73,32 @@ static int steppedValue(int minValue, qint64 value, int maxValue)
 
 void Q3RangeControl::addPage()
 {
-    setValue(steppedValue(m_minValue, qint64(m_value) + m_pageStep, m_maxValue));
+    setValue(steppedValue(d->minValue, qint64(d->value) + d->pageStep, d->maxValue));
 }
 
 void Q3RangeControl::subtractPage()
 {
-    setValue(steppedValue(m_minValue, qint64(m_value) - m_pageStep, m_maxValue));
+    setValue(steppedValue(d->minValue, qint64(d->value) - d->pageStep, d->maxValue));
 }
 
 void Q3RangeControl::addLine()
 {
-    setValue(steppedValue(m_minValue, qint64(m_value) + m_lineStep, m_maxValue));
+    setValue(steppedValue(d->minValue, qint64(d->value) + d->lineStep, d->maxValue));
 }
 
 void Q3RangeControl::subtractLine()
 {
-    setValue(steppedValue(m_minValue, qint64(m_value) - m_lineStep, m_maxValue));
+    setValue(steppedValue(d->minValue, qint64(d->value) - d->lineStep, d->maxValue));
 }
 
 int Q3RangeControl::minValue() const
 {
-    return m_minValue;
+    return d->minValue;
 }
 
 int Q3RangeControl::maxValue() const
 {
-    return m_maxValue;
+    return d->maxValue;
 }
 
 void Q3RangeControl::setRange(int minValue, int maxValue)
@@ -83,61 +107,61 @@ void Q3RangeControl::setRange(int minValue, int maxValue)
         qCWarning(lcVxmStdWidgets, "Q3RangeControl::setRange: minValue %d > maxValue %d", minValue, maxValue);
         maxValue = minValue;
     }
-    if (minValue == m_minValue && maxValue == m_maxValue)
+    if (minValue == d->minValue && maxValue == d->maxValue)
         return;
-    m_minValue = minValue;
-    m_maxValue = maxValue;
-    const int bounded = bound(m_value);
+    d->minValue = minValue;
+    d->maxValue = maxValue;
+    const int bounded = bound(d->value);
     rangeChange();
-    if (bounded != m_value) {
-        m_prevValue = m_value;
-        m_value = bounded;
+    if (bounded != d->value) {
+        d->prevValue = d->value;
+        d->value = bounded;
         valueChange();
     }
 }
 
 void Q3RangeControl::setMinValue(int minValue)
 {
-    setRange(minValue, qMax(minValue, m_maxValue));
+    setRange(minValue, qMax(minValue, d->maxValue));
 }
 
 void Q3RangeControl::setMaxValue(int maxValue)
 {
-    setRange(qMin(m_minValue, maxValue), maxValue);
+    setRange(qMin(d->minValue, maxValue), maxValue);
 }
 
 int Q3RangeControl::lineStep() const
 {
-    return m_lineStep;
+    return d->lineStep;
 }
 
 int Q3RangeControl::pageStep() const
 {
-    return m_pageStep;
+    return d->pageStep;
 }
 
 void Q3RangeControl::setSteps(int lineStep, int pageStep)
 {
-    if (lineStep == m_lineStep && pageStep == m_pageStep)
+    if (lineStep == d->lineStep && pageStep == d->pageStep)
         return;
-    m_lineStep = qAbs(lineStep);
-    m_pageStep = qAbs(pageStep);
+    d->lineStep = qAbs(lineStep);
+    d->pageStep = qAbs(pageStep);
     stepChange();
 }
 
 int Q3RangeControl::bound(int value) const
 {
-    return qBound(m_minValue, value, m_maxValue);
+    return qBound(d->minValue, value, d->maxValue);
 }
 
 int Q3RangeControl::positionFromValue(int value, int span) const
 {
-    return QStyle::sliderPositionFromValue(m_minValue, m_maxValue, value, span);
+    return QStyle::sliderPositionFromValue(d->minValue, d->maxValue, value, span);
 }
 
 int Q3RangeControl::valueFromPosition(int position, int span) const
 {
-    return QStyle::sliderValueFromPosition(m_minValue, m_maxValue, position, span);
+    return QStyle::sliderValueFromPosition(d->minValue, d->maxValue, position, span);
 }
 
 void Q3RangeControl::valueChange() { }

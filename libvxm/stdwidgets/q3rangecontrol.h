@@ -3,6 +3,10 @@
 
 #include <vxm/vxm_export.h>
 
+#include <memory>
+
+class Q3RangeControlPrivate;
+
 /*!
     An integer range with a line step and a page step and a value kept
     inside the range; by default 0 to 99, steps 1 and 10, value 0.
@@ -14,6 +18,8 @@ public:
     Q3RangeControl();
     Q3RangeControl(int minValue, int maxValue, int lineStep, int pageStep, int value);
     virtual ~Q3RangeControl();
+    Q3RangeControl(const Q3RangeControl &other);
+    Q3RangeControl &operator=(const Q3RangeControl &other);
 
     int value() const;
     /*! Sets the value, bounded to the range; valueChange() follows a change. */
@@ -50,12 +56,7 @@ protected:
     virtual void stepChange();
 
 private:
-    int m_minValue = 0;
-    int m_maxValue = 99;
-    int m_lineStep = 1;
-    int m_pageStep = 10;
-    int m_value = 0;
-    int m_prevValue = -1;
+    std::unique_ptr<Q3RangeControlPrivate> const d;
 };
 
 #endif

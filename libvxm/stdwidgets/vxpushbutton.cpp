@@ -7,14 +7,21 @@
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
 
-VxPushButton::VxPushButton(QWidget *parent, const char *name) : QPushButton(parent)
+class VxPushButtonPrivate
+{
+public:
+    QPixmap pixmap;
+};
+
+VxPushButton::VxPushButton(QWidget *parent, const char *name)
+    : QPushButton(parent), d(std::make_unique<VxPushButtonPrivate>())
 {
     if (name)
         setObjectName(QLatin1String(name));
 }
 
 VxPushButton::VxPushButton(const QString &text, QWidget *parent, const char *name)
-    : QPushButton(text, parent)
+    : QPushButton(text, parent), d(std::make_unique<VxPushButtonPrivate>())
 {
     if (name)
         setObjectName(QLatin1String(name));
@@ -22,7 +29,7 @@ VxPushButton::VxPushButton(const QString &text, QWidget *parent, const char *nam
 
 VxPushButton::VxPushButton(const QIcon &icon, const QString &text, QWidget *parent,
                            const char *name)
-    : QPushButton(icon, text, parent)
+    : QPushButton(icon, text, parent), d(std::make_unique<VxPushButtonPrivate>())
 {
     if (name)
         setObjectName(QLatin1String(name));
@@ -32,12 +39,12 @@ VxPushButton::~VxPushButton() = default;
 
 QPixmap VxPushButton::pixmap() const
 {
-    return m_pixmap;
+    return d->pixmap;
 }
 
 void VxPushButton::setPixmap(const QPixmap &pixmap)
 {
-    m_pixmap = pixmap;
+    d->pixmap = pixmap;
     updateGeometry();
     update();
 }
@@ -71,9 +78,9 @@ QSize VxPushButton::sizeHint() const
     ensurePolished();
     int w = 0;
     int h = 0;
-    if (!m_pixmap.isNull()) {
-        w = m_pixmap.width() + 8;
-        h = m_pixmap.height() + 8;
+    if (!d->pixmap.isNull()) {
+        w = d->pixmap.width() + 8;
+        h = d->pixmap.height() + 8;
     } else if (!text().isEmpty()) {
         const QSize sz = fontMetrics().size(Qt::TextShowMnemonic, text());
         const int d = sz.height() / 8;
@@ -148,8 +155,8 @@ void VxPushButton::drawButtonLabel(QPainter *painter)
 
     const QRect labelRect(x, 0, w, h);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    if (!m_pixmap.isNull()) {
-        style()->drawItemPixmap(painter, labelRect, flags, m_pixmap);
+    if (!d->pixmap.isNull()) {
+        style()->drawItemPixmap(painter, labelRect, flags, d->pixmap);
     } else {
         QStyleOption state;
         state.initFrom(this);

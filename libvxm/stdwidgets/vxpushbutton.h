@@ -6,7 +6,10 @@
 #include <QtGui/qpixmap.h>
 #include <QtWidgets/qpushbutton.h>
 
+#include <memory>
+
 class QMenu;
+class VxPushButtonPrivate;
 
 /*!
     The toolkit's push button: a tight size hint without room for a
@@ -49,7 +52,7 @@ protected:
 private:
     int menuIndicatorWidth(int height) const;
 
-    QPixmap m_pixmap;
+    std::unique_ptr<VxPushButtonPrivate> const d;
 };
 
 #endif

@@ -26,7 +26,20 @@ bool weekStartsOnMonday()
 
 } // namespace
 
-VxCalendarView::VxCalendarView(QWidget *parent, const char *name) : QFrame(parent)
+class VxCalendarViewPrivate
+{
+public:
+    QDate date;
+    int firstDayCell = 2;
+    int daysInMonth = 0;
+    int headerHeight = 0;
+    int columnWidthHint = 0;
+    // The week start the month was laid out with, so header and days agree.
+    bool onMonday = false;
+};
+
+VxCalendarView::VxCalendarView(QWidget *parent, const char *name)
+    : QFrame(parent), d(std::make_unique<VxCalendarViewPrivate>())
 {
     if (name)
         setObjectName(QString::fromUtf8(name));
@@ -40,8 +53,8 @@ VxCalendarView::VxCalendarView(QWidget *parent, const char *name) : QFrame(paren
     int widest = 0;
     for (int day = 0; day < Columns; ++day)
         widest = qMax(widest, metrics.horizontalAdvance(VxCalendar::shortDayName(day)));
-    m_columnWidthHint = widest + 4;
-    m_headerHeight = metrics.height() + 2;
+    d->columnWidthHint = widest + 4;
+    d->headerHeight = metrics.height() + 2;
 
     setDate(QDate::currentDate());
 }
@@ -52,27 +65,27 @@ void VxCalendarView::setDate(const QDate &date)
 {
     if (!date.isValid())
         return;
-    m_date = date;
-    m_daysInMonth = date.daysInMonth();
+    d->date = date;
+    d->daysInMonth = date.daysInMonth();
     const int firstWeekday = QDate(date.year(), date.month(), 1).dayOfWeek();
     // Day 1 never takes the first cell: a month starting on the first day
     // of the week starts in the second week row.
-    m_onMonday = weekStartsOnMonday();
-    if (m_onMonday)
-        m_firstDayCell = firstWeekday == 1 ? 8 : firstWeekday;
+    d->onMonday = weekStartsOnMonday();
+    if (d->onMonday)
+        d->firstDayCell = firstWeekday == 1 ? 8 : firstWeekday;
     else
-        m_firstDayCell = firstWeekday + 1;
+        d->firstDayCell = firstWeekday + 1;
     update();
 }
 
 QDate VxCalendarView::date() const
 {
-    return m_date;
+    return d->date;
 }
 
 QSize VxCalendarView::sizeHint() const
 {
-    return QSize(Columns * m_columnWidthHint, (WeekRows + 1) * m_headerHeight);
+    return QSize(Columns * d->columnWidthHint, (WeekRows + 1) * d->headerHeight);
 }
 
 void VxCalendarView::weekChanged(bool startOnMonday)
@@ -91,12 +104,12 @@ int VxCalendarView::cellWidth() const
 
 int VxCalendarView::cellHeight(int row) const
 {
-    return row == 0 ? m_headerHeight : (height() - m_headerHeight) / WeekRows;
+    return row == 0 ? d->headerHeight : (height() - d->headerHeight) / WeekRows;
 }
 
 int VxCalendarView::rowTop(int row) const
 {
-    return row == 0 ? 0 : m_headerHeight + (row - 1) * cellHeight(1);
+    return row == 0 ? 0 : d->headerHeight + (row - 1) * cellHeight(1);
 }
 
 int VxCalendarView::rowAt(int y) const
@@ -105,12 +118,12 @@ int VxCalendarView::rowAt(int y) const
     if (y < contents.top() || y > contents.bottom())
         return -1;
     const int offset = y - contents.top();
-    if (offset < m_headerHeight)
+    if (offset < d->headerHeight)
         return 0;
     const int weekRowHeight = cellHeight(1);
     if (weekRowHeight <= 0)
         return -1;
-    const int row = 1 + (offset - m_headerHeight) / weekRowHeight;
+    const int row = 1 + (offset - d->headerHeight) / weekRowHeight;
     return row <= WeekRows ? row : -1;
 }
 
@@ -128,8 +141,8 @@ int VxCalendarView::dayInCell(int row, int column) const
     if (row < 1)
         return 0;
     const int cell = Columns * (row - 1) + column + 1;
-    const int day = cell - m_firstDayCell + 1;
-    return day >= 1 && day <= m_daysInMonth ? day : 0;
+    const int day = cell - d->firstDayCell + 1;
+    return day >= 1 && day <= d->daysInMonth ? day : 0;
 }
 
 void VxCalendarView::mousePressEvent(QMouseEvent *event)
@@ -140,13 +153,13 @@ void VxCalendarView::mousePressEvent(QMouseEvent *event)
     if (row < 0 || column < 0)
         return;
     if (const int day = dayInCell(row, column))
-        setDate(QDate(m_date.year(), m_date.month(), day));
+        setDate(QDate(d->date.year(), d->date.month(), day));
 }
 
 void VxCalendarView::mouseReleaseEvent(QMouseEvent *event)
 {
     Q_UNUSED(event);
-    Q_EMIT dateClicked(m_date);
+    Q_EMIT dateClicked(d->date);
 }
 
 void VxCalendarView::paintEvent(QPaintEvent *event)
@@ -182,7 +195,7 @@ void VxCalendarView::paintCell(QPainter *painter, int row, int column)
 
     if (row == 0) {
         painter->fillRect(0, 0, w, h, Background.darker(200));
-        const int day = m_onMonday ? column : (column == 0 ? 6 : column - 1);
+        const int day = d->onMonday ? column : (column == 0 ? 6 : column - 1);
         painter->setPen(Qt::white);
         painter->setFont(font());
         painter->drawText(QRect(0, 0, w, h - 1), Qt::AlignCenter, VxCalendar::shortDayName(day));
@@ -199,11 +212,11 @@ void VxCalendarView::paintCell(QPainter *painter, int row, int column)
         return;
     QFont bold = font();
     bold.setBold(true);
-    if (day == m_date.day()) {
+    if (day == d->date.day()) {
         painter->fillRect(1, 1, w - 1, h - 1, ChosenFill);
         painter->setPen(Qt::white);
         painter->setFont(bold);
-    } else if (QDate(m_date.year(), m_date.month(), day) == QDate::currentDate()) {
+    } else if (QDate(d->date.year(), d->date.month(), day) == QDate::currentDate()) {
         painter->setPen(Qt::red);
         painter->setFont(bold);
     } else {

@@ -6,7 +6,11 @@
 #include <QtCore/qdatetime.h>
 #include <QtWidgets/qframe.h>
 
+#include <memory>
+
 class QPainter;
+
+class VxCalendarViewPrivate;
 
 /*!
     The month grid of VxCalendar: a header row of short day names over six
@@ -63,13 +67,7 @@ private:
     int rowTop(int row) const;
     int dayInCell(int row, int column) const;
 
-    QDate m_date;
-    int m_firstDayCell = 2;
-    int m_daysInMonth = 0;
-    int m_headerHeight = 0;
-    int m_columnWidthHint = 0;
-    // The week start the month was laid out with, so header and days agree.
-    bool m_onMonday = false;
+    std::unique_ptr<VxCalendarViewPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxCalendarView)
 };

@@ -8,11 +8,19 @@
 
 using namespace Qt::StringLiterals;
 
+class VxDateButtonPrivate
+{
+public:
+    QMenu *menu = nullptr;
+    VxCalendar *calendar = nullptr;
+    QDate pendingDate = QDate::currentDate();
+};
+
 VxDateButton::VxDateButton(QWidget *parent, const char *name)
-    : VxPushButton(parent, name), m_pendingDate(QDate::currentDate())
+    : VxPushButton(parent, name), d(std::make_unique<VxDateButtonPrivate>())
 {
     useBigIcon(false);
-    m_menu = new QMenu(this);
+    d->menu = new QMenu(this);
     connect(this, &QAbstractButton::clicked, this, &VxDateButton::popup);
 }
 
@@ -27,29 +35,29 @@ void VxDateButton::setDate(const QDate &date)
 {
     if (!date.isValid())
         return;
-    if (m_calendar)
-        m_calendar->setDate(date);
+    if (d->calendar)
+        d->calendar->setDate(date);
     else
-        m_pendingDate = date;
+        d->pendingDate = date;
 }
 
 void VxDateButton::popup()
 {
-    if (!m_calendar) {
-        m_calendar = new VxCalendar(true, m_menu);
-        m_calendar->setDate(m_pendingDate);
-        auto *item = new QWidgetAction(m_menu);
-        item->setDefaultWidget(m_calendar);
-        m_menu->addAction(item);
-        m_menu->setFocusProxy(m_calendar);
-        connect(m_calendar, &VxCalendar::dateChanged, this, &VxDateButton::dateClicked);
+    if (!d->calendar) {
+        d->calendar = new VxCalendar(true, d->menu);
+        d->calendar->setDate(d->pendingDate);
+        auto *item = new QWidgetAction(d->menu);
+        item->setDefaultWidget(d->calendar);
+        d->menu->addAction(item);
+        d->menu->setFocusProxy(d->calendar);
+        connect(d->calendar, &VxCalendar::dateChanged, this, &VxDateButton::dateClicked);
     }
 
-    QDate date = m_calendar->date();
+    QDate date = d->calendar->date();
     Q_EMIT aboutToShow(date);
-    m_calendar->setDate(date);
+    d->calendar->setDate(date);
 
     // Without the focus the keys would go to the menu, and Escape close it.
-    m_calendar->setFocus();
-    m_menu->popup(mapToGlobal(QPoint(0, height())));
+    d->calendar->setFocus();
+    d->menu->popup(mapToGlobal(QPoint(0, height())));
 }

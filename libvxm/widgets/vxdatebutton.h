@@ -6,8 +6,12 @@
 
 #include <QtCore/qdatetime.h>
 
+#include <memory>
+
 class QMenu;
 class VxCalendar;
+
+class VxDateButtonPrivate;
 
 /*!
     A button that opens a VxCalendar in a popup below itself when it is
@@ -46,9 +50,7 @@ protected Q_SLOTS:
     void popup();
 
 private:
-    QMenu *m_menu = nullptr;
-    VxCalendar *m_calendar = nullptr;
-    QDate m_pendingDate;
+    std::unique_ptr<VxDateButtonPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxDateButton)
 };

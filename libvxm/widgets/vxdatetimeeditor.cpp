@@ -7,35 +7,47 @@
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qgridlayout.h>
 
-VxDateTimeEditor::VxDateTimeEditor(QWidget *parent, const char *name, bool twoRows)
-    : QWidget(parent), m_twoRows(twoRows)
+class VxDateTimeEditorPrivate
 {
+public:
+    bool twoRows = false;
+    QLayout *layout = nullptr;
+    VxDateTimeEdit *dateEdit = nullptr;
+    VxDateTimeEdit *timeEdit = nullptr;
+    VxDateButton *dateButton = nullptr;
+    VxTimeButton *timeButton = nullptr;
+};
+
+VxDateTimeEditor::VxDateTimeEditor(QWidget *parent, const char *name, bool twoRows)
+    : QWidget(parent), d(std::make_unique<VxDateTimeEditorPrivate>())
+{
+    d->twoRows = twoRows;
     if (name)
         setObjectName(QString::fromLatin1(name));
 
-    m_dateEdit = new VxDateTimeEdit(VxDateTimeEdit::Date, this);
-    m_timeEdit = new VxDateTimeEdit(VxDateTimeEdit::Time, this);
-    m_dateButton = new VxDateButton(this);
-    m_timeButton = new VxTimeButton(this);
+    d->dateEdit = new VxDateTimeEdit(VxDateTimeEdit::Date, this);
+    d->timeEdit = new VxDateTimeEdit(VxDateTimeEdit::Time, this);
+    d->dateButton = new VxDateButton(this);
+    d->timeButton = new VxTimeButton(this);
 
     onlyDate(false);
 
-    connect(m_dateEdit, &VxDateTimeEdit::next, this, &VxDateTimeEditor::next);
-    connect(m_timeEdit, &VxDateTimeEdit::prev, this, &VxDateTimeEditor::prev);
-    connect(m_dateEdit, qOverload<>(&VxDateTimeEdit::changed), this,
+    connect(d->dateEdit, &VxDateTimeEdit::next, this, &VxDateTimeEditor::next);
+    connect(d->timeEdit, &VxDateTimeEdit::prev, this, &VxDateTimeEditor::prev);
+    connect(d->dateEdit, qOverload<>(&VxDateTimeEdit::changed), this,
             qOverload<>(&VxDateTimeEditor::changed));
-    connect(m_timeEdit, qOverload<>(&VxDateTimeEdit::changed), this,
+    connect(d->timeEdit, qOverload<>(&VxDateTimeEdit::changed), this,
             qOverload<>(&VxDateTimeEditor::changed));
-    connect(m_dateEdit, qOverload<const QDate &>(&VxDateTimeEdit::changed), this,
+    connect(d->dateEdit, qOverload<const QDate &>(&VxDateTimeEdit::changed), this,
             qOverload<const QDate &>(&VxDateTimeEditor::changed));
-    connect(m_timeEdit, qOverload<const QTime &>(&VxDateTimeEdit::changed), this,
+    connect(d->timeEdit, qOverload<const QTime &>(&VxDateTimeEdit::changed), this,
             qOverload<const QTime &>(&VxDateTimeEditor::changed));
     // The buttons' setters emit nothing, so these pairs do not loop.
-    connect(m_dateButton, &VxDateButton::dateClicked, this, &VxDateTimeEditor::setDate);
-    connect(this, qOverload<const QDate &>(&VxDateTimeEditor::changed), m_dateButton,
+    connect(d->dateButton, &VxDateButton::dateClicked, this, &VxDateTimeEditor::setDate);
+    connect(this, qOverload<const QDate &>(&VxDateTimeEditor::changed), d->dateButton,
             &VxDateButton::setDate);
-    connect(m_timeButton, &VxTimeButton::timeClicked, this, &VxDateTimeEditor::setTime);
-    connect(this, qOverload<const QTime &>(&VxDateTimeEditor::changed), m_timeButton,
+    connect(d->timeButton, &VxTimeButton::timeClicked, this, &VxDateTimeEditor::setTime);
+    connect(this, qOverload<const QTime &>(&VxDateTimeEditor::changed), d->timeButton,
             &VxTimeButton::setTime);
 }
 
@@ -48,65 +60,65 @@ QDateTime VxDateTimeEditor::dateTime() const
 
 QDate VxDateTimeEditor::date() const
 {
-    return m_dateEdit->date();
+    return d->dateEdit->date();
 }
 
 QTime VxDateTimeEditor::time() const
 {
     // As shown: dateTime() would move a time a daylight-saving gap skips.
-    return m_timeEdit->shownTime();
+    return d->timeEdit->shownTime();
 }
 
 VxDateTimeEdit *VxDateTimeEditor::dateEdit() const
 {
-    return m_dateEdit;
+    return d->dateEdit;
 }
 
 VxDateTimeEdit *VxDateTimeEditor::timeEdit() const
 {
-    return m_timeEdit;
+    return d->timeEdit;
 }
 
 void VxDateTimeEditor::useBigIcon(bool big)
 {
-    m_dateButton->useBigIcon(big);
-    m_timeButton->useBigIcon(big);
+    d->dateButton->useBigIcon(big);
+    d->timeButton->useBigIcon(big);
 }
 
 void VxDateTimeEditor::layOut(bool showDate, bool showTime, int spacing)
 {
-    delete m_layout;
-    m_dateEdit->setVisible(showDate);
-    m_dateButton->setVisible(showDate);
-    m_timeEdit->setVisible(showTime);
-    m_timeButton->setVisible(showTime);
+    delete d->layout;
+    d->dateEdit->setVisible(showDate);
+    d->dateButton->setVisible(showDate);
+    d->timeEdit->setVisible(showTime);
+    d->timeButton->setVisible(showTime);
 
-    if (m_twoRows) {
+    if (d->twoRows) {
         auto *grid = new QGridLayout(this);
         grid->setContentsMargins(1, 1, 1, 1);
         grid->setSpacing(2);
         if (showDate) {
-            grid->addWidget(m_dateEdit, 0, 0);
-            grid->addWidget(m_dateButton, 0, 1);
+            grid->addWidget(d->dateEdit, 0, 0);
+            grid->addWidget(d->dateButton, 0, 1);
         }
         if (showTime) {
-            grid->addWidget(m_timeEdit, 1, 0);
-            grid->addWidget(m_timeButton, 1, 1);
+            grid->addWidget(d->timeEdit, 1, 0);
+            grid->addWidget(d->timeButton, 1, 1);
         }
-        m_layout = grid;
+        d->layout = grid;
     } else {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(spacing);
         if (showDate) {
-            row->addWidget(m_dateEdit);
-            row->addWidget(m_dateButton);
+            row->addWidget(d->dateEdit);
+            row->addWidget(d->dateButton);
         }
         if (showTime) {
-            row->addWidget(m_timeEdit);
-            row->addWidget(m_timeButton);
+            row->addWidget(d->timeEdit);
+            row->addWidget(d->timeButton);
         }
-        m_layout = row;
+        d->layout = row;
     }
     updateGeometry();
 }
@@ -126,63 +138,63 @@ void VxDateTimeEditor::onlyTime(bool on)
 
 void VxDateTimeEditor::setTime(const QTime &time)
 {
-    m_timeEdit->setDateTime(QDateTime(m_dateEdit->date(), time));
-    m_timeButton->setTime(time);
+    d->timeEdit->setDateTime(QDateTime(d->dateEdit->date(), time));
+    d->timeButton->setTime(time);
 }
 
 void VxDateTimeEditor::setDate(const QDate &date)
 {
-    m_dateEdit->setDateTime(QDateTime(date, m_timeEdit->shownTime()));
-    m_dateButton->setDate(date);
+    d->dateEdit->setDateTime(QDateTime(date, d->timeEdit->shownTime()));
+    d->dateButton->setDate(date);
 }
 
 void VxDateTimeEditor::setDateTime(const QDateTime &dateTime)
 {
-    m_dateEdit->setDateTime(dateTime);
-    m_timeEdit->setDateTime(dateTime);
-    m_timeButton->setTime(dateTime.time());
-    m_dateButton->setDate(dateTime.date());
+    d->dateEdit->setDateTime(dateTime);
+    d->timeEdit->setDateTime(dateTime);
+    d->timeButton->setTime(dateTime.time());
+    d->dateButton->setDate(dateTime.date());
 }
 
 void VxDateTimeEditor::setOnlyDate(bool on)
 {
     if (on) {
-        const QDateTime midnight(m_dateEdit->date(), QTime(0, 0));
-        m_dateEdit->setDateTime(midnight);
-        m_timeEdit->setDateTime(midnight);
+        const QDateTime midnight(d->dateEdit->date(), QTime(0, 0));
+        d->dateEdit->setDateTime(midnight);
+        d->timeEdit->setDateTime(midnight);
     }
-    m_timeEdit->setEnabled(!on);
-    m_timeButton->setEnabled(!on);
-    setFocusProxy(m_dateEdit);
+    d->timeEdit->setEnabled(!on);
+    d->timeButton->setEnabled(!on);
+    setFocusProxy(d->dateEdit);
 }
 
 void VxDateTimeEditor::setOnlyTime(bool on)
 {
     if (on) {
         // The date a time-only editor carries.
-        const QDateTime timeOnly(QDate(1974, 7, 3), m_dateEdit->shownTime());
-        m_dateEdit->setDateTime(timeOnly);
-        m_timeEdit->setDateTime(timeOnly);
+        const QDateTime timeOnly(QDate(1974, 7, 3), d->dateEdit->shownTime());
+        d->dateEdit->setDateTime(timeOnly);
+        d->timeEdit->setDateTime(timeOnly);
     } else {
-        setFocusProxy(m_dateEdit);
+        setFocusProxy(d->dateEdit);
     }
-    m_dateEdit->setEnabled(!on);
-    m_dateButton->setEnabled(!on);
+    d->dateEdit->setEnabled(!on);
+    d->dateButton->setEnabled(!on);
 }
 
 void VxDateTimeEditor::setMonthLong(bool on)
 {
-    m_dateEdit->setMonthLong(on);
+    d->dateEdit->setMonthLong(on);
 }
 
 void VxDateTimeEditor::next()
 {
-    if (m_timeEdit->isEnabled())
-        m_timeEdit->setFocus();
+    if (d->timeEdit->isEnabled())
+        d->timeEdit->setFocus();
 }
 
 void VxDateTimeEditor::prev()
 {
-    if (m_dateEdit->isEnabled())
-        m_dateEdit->setFocus();
+    if (d->dateEdit->isEnabled())
+        d->dateEdit->setFocus();
 }

@@ -6,10 +6,14 @@
 #include <QtCore/qdatetime.h>
 #include <QtWidgets/qwidget.h>
 
+#include <memory>
+
 class QLayout;
 class VxDateButton;
 class VxDateTimeEdit;
 class VxTimeButton;
+
+class VxDateTimeEditorPrivate;
 
 /*!
     Edits a date and a time of day: a date edit with a VxDateButton beside
@@ -71,12 +75,7 @@ protected Q_SLOTS:
 private:
     void layOut(bool showDate, bool showTime, int spacing);
 
-    bool m_twoRows = false;
-    QLayout *m_layout = nullptr;
-    VxDateTimeEdit *m_dateEdit = nullptr;
-    VxDateTimeEdit *m_timeEdit = nullptr;
-    VxDateButton *m_dateButton = nullptr;
-    VxTimeButton *m_timeButton = nullptr;
+    std::unique_ptr<VxDateTimeEditorPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxDateTimeEditor)
 };

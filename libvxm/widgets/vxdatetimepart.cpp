@@ -25,26 +25,78 @@ int clockHour(int hour)
 
 } // namespace
 
-VxDateTimePart::VxDateTimePart(Type type, VxDateTimeEdit *owner) : m_type(type), m_owner(owner) { }
+class VxDateTimePartPrivate
+{
+public:
+    VxDateTimePartPrivate(VxDateTimePart::Type type, VxDateTimeEdit *owner)
+        : type(type), owner(owner)
+    { }
+
+    VxDateTimePart::Type type;
+    VxDateTimeEdit *owner;
+    QDate date;
+    QTime time{ 0, 0 };
+    int value = 0;
+    int digitsTyped = 0;
+    int rememberedDay = 0;
+    bool pm = false;
+};
+
+VxDateTimePart::VxDateTimePart(Type type, VxDateTimeEdit *owner)
+    : d(std::make_unique<VxDateTimePartPrivate>(type, owner))
+{ }
+
+VxDateTimePart::~VxDateTimePart() = default;
+
+// A part stays a plain value: a copy carries every field and shares nothing.
+VxDateTimePart::VxDateTimePart(const VxDateTimePart &other)
+    : d(std::make_unique<VxDateTimePartPrivate>(*other.d))
+{ }
+
+VxDateTimePart &VxDateTimePart::operator=(const VxDateTimePart &other)
+{
+    *d = *other.d;
+    return *this;
+}
+
+VxDateTimePart::Type VxDateTimePart::type() const
+{
+    return d->type;
+}
+
+QDate VxDateTimePart::date() const
+{
+    return d->date;
+}
+
+QTime VxDateTimePart::time() const
+{
+    return d->time;
+}
+
+int VxDateTimePart::shownValue() const
+{
+    return d->type == Days ? d->value - 1 : d->value;
+}
 
 bool VxDateTimePart::isDurationAllDay() const
 {
-    return m_owner && m_owner->isDurationAllDay();
+    return d->owner && d->owner->isDurationAllDay();
 }
 
 QString VxDateTimePart::text() const
 {
-    if (m_type == AmPm)
-        return m_value ? u"PM"_s : u"AM"_s;
-    if (m_type == Month && m_owner && m_owner->isMonthsLong())
-        return VxCalendar::monthName(m_value - 1);
+    if (d->type == AmPm)
+        return d->value ? u"PM"_s : u"AM"_s;
+    if (d->type == Month && d->owner && d->owner->isMonthsLong())
+        return VxCalendar::monthName(d->value - 1);
     return QString::number(shownValue())
-            .rightJustified(m_type == Year ? YearDigits : FieldDigits, u'0');
+            .rightJustified(d->type == Year ? YearDigits : FieldDigits, u'0');
 }
 
 int VxDateTimePart::minValue() const
 {
-    switch (m_type) {
+    switch (d->type) {
     case Hour:
     case Minute:
     case Second:
@@ -66,7 +118,7 @@ int VxDateTimePart::minValue() const
 
 int VxDateTimePart::maxValue() const
 {
-    switch (m_type) {
+    switch (d->type) {
     case Hour:
         return 23;
     case Minute:
@@ -79,7 +131,7 @@ int VxDateTimePart::maxValue() const
         return 12;
     case Day:
     case Days:
-        return m_date.daysInMonth();
+        return d->date.daysInMonth();
     case AmPm:
         return 1;
     }
@@ -95,95 +147,95 @@ int VxDateTimePart::am_pmHour(int hour12, bool am)
 
 void VxDateTimePart::set(const QDateTime &dateTime, int day)
 {
-    m_date = dateTime.date();
-    m_time = dateTime.time();
-    m_rememberedDay = day;
-    m_pm = m_time.hour() > 11;
-    switch (m_type) {
+    d->date = dateTime.date();
+    d->time = dateTime.time();
+    d->rememberedDay = day;
+    d->pm = d->time.hour() > 11;
+    switch (d->type) {
     case Hour:
-        m_value = m_time.hour();
+        d->value = d->time.hour();
         break;
     case Minute:
-        m_value = m_time.minute();
+        d->value = d->time.minute();
         break;
     case Second:
-        m_value = m_time.second();
+        d->value = d->time.second();
         break;
     case Year:
-        m_value = m_date.year();
+        d->value = d->date.year();
         break;
     case Month:
-        m_value = m_date.month();
+        d->value = d->date.month();
         break;
     case Day:
     case Days:
-        m_value = m_date.day();
+        d->value = d->date.day();
         break;
     case Hour12:
-        m_value = clockHour(m_time.hour());
+        d->value = clockHour(d->time.hour());
         break;
     case AmPm:
-        m_value = m_pm ? 1 : 0;
+        d->value = d->pm ? 1 : 0;
         break;
     }
 }
 
 void VxDateTimePart::updateValue()
 {
-    int hour = m_time.hour();
-    int minute = m_time.minute();
-    int second = m_time.second();
-    switch (m_type) {
+    int hour = d->time.hour();
+    int minute = d->time.minute();
+    int second = d->time.second();
+    switch (d->type) {
     case Hour:
-        hour = m_value;
+        hour = d->value;
         break;
     case Minute:
-        minute = m_value;
+        minute = d->value;
         break;
     case Second:
-        second = m_value;
+        second = d->value;
         break;
     case Year: {
-        const int month = m_date.month();
-        m_date = QDate(m_value, month, qMin(m_rememberedDay, daysInMonth(m_value, month)));
+        const int month = d->date.month();
+        d->date = QDate(d->value, month, qMin(d->rememberedDay, daysInMonth(d->value, month)));
         break;
     }
     case Month: {
-        const int year = m_date.year();
-        m_date = QDate(year, m_value, qMin(m_rememberedDay, daysInMonth(year, m_value)));
+        const int year = d->date.year();
+        d->date = QDate(year, d->value, qMin(d->rememberedDay, daysInMonth(year, d->value)));
         break;
     }
     case Day:
     case Days:
-        m_date = QDate(m_date.year(), m_date.month(), m_value);
+        d->date = QDate(d->date.year(), d->date.month(), d->value);
         break;
     case Hour12:
-        hour = am_pmHour(m_value, !m_pm);
+        hour = am_pmHour(d->value, !d->pm);
         break;
     case AmPm:
-        hour = am_pmHour(clockHour(hour), m_value == 0);
+        hour = am_pmHour(clockHour(hour), d->value == 0);
         break;
     }
-    m_time = QTime(hour, minute, second, 0);
+    d->time = QTime(hour, minute, second, 0);
 }
 
 void VxDateTimePart::stepUp()
 {
-    switch (m_type) {
+    switch (d->type) {
     case Hour12:
-        if (m_value == 11 && m_pm) {
+        if (d->value == 11 && d->pm) {
             // 11 PM is the last hour of the day.
-        } else if (m_value == 12) {
-            m_value = 1;
-        } else if (++m_value == 12) {
-            m_pm = !m_pm;
+        } else if (d->value == 12) {
+            d->value = 1;
+        } else if (++d->value == 12) {
+            d->pm = !d->pm;
         }
         break;
     case AmPm:
-        m_value = m_value ? 0 : 1;
+        d->value = d->value ? 0 : 1;
         break;
     default:
-        m_value = qMin(m_value + 1, maxValue());
+        d->value = qMin(d->value + 1, maxValue());
         break;
     }
     updateValue();
@@ -191,24 +243,24 @@ void VxDateTimePart::stepUp()
 
 void VxDateTimePart::stepDown()
 {
-    switch (m_type) {
+    switch (d->type) {
     case Hour12:
-        if (m_value == 12 && !m_pm) {
+        if (d->value == 12 && !d->pm) {
             // 12 AM is the first hour of the day.
-        } else if (m_value == 1) {
-            m_value = 12;
-        } else if (m_value == 12) {
-            m_pm = false;
-            m_value = 11;
+        } else if (d->value == 1) {
+            d->value = 12;
+        } else if (d->value == 12) {
+            d->pm = false;
+            d->value = 11;
         } else {
-            --m_value;
+            --d->value;
         }
         break;
     case AmPm:
-        m_value = m_value ? 0 : 1;
+        d->value = d->value ? 0 : 1;
         break;
     default:
-        m_value = qMax(m_value - 1, minValue());
+        d->value = qMax(d->value - 1, minValue());
         break;
     }
     updateValue();
@@ -216,7 +268,7 @@ void VxDateTimePart::stepDown()
 
 void VxDateTimePart::init()
 {
-    m_digitsTyped = 0;
+    d->digitsTyped = 0;
 }
 
 bool VxDateTimePart::insert(int ch)
@@ -226,35 +278,35 @@ bool VxDateTimePart::insert(int ch)
     const int digit = ch - '0';
 
     int candidate;
-    if (m_type == Year) {
+    if (d->type == Year) {
         // The digit overwrites its place in the year as shown, zero-filled
         // so that a year below 1000 still reads as a number; a leading 1
         // means 19xx.
-        QString year = QString::number(m_value).rightJustified(YearDigits, u'0');
-        if (m_digitsTyped < year.size())
-            year[m_digitsTyped] = QChar(ch);
-        if (m_digitsTyped == 0 && ch == '1')
+        QString year = QString::number(d->value).rightJustified(YearDigits, u'0');
+        if (d->digitsTyped < year.size())
+            year[d->digitsTyped] = QChar(ch);
+        if (d->digitsTyped == 0 && ch == '1')
             year[1] = u'9';
         bool isNumber = false;
         candidate = year.toInt(&isNumber);
         if (!isNumber)
             candidate = 0;
     } else {
-        candidate = m_digitsTyped == 0 ? digit : shownValue() * 10 + digit;
+        candidate = d->digitsTyped == 0 ? digit : shownValue() * 10 + digit;
     }
 
-    const int stored = m_type == Days ? candidate + 1 : candidate;
+    const int stored = d->type == Days ? candidate + 1 : candidate;
     if (stored < minValue() || stored > maxValue())
         return false;
-    m_value = stored;
-    ++m_digitsTyped;
+    d->value = stored;
+    ++d->digitsTyped;
     updateValue();
 
-    const int largestShown = m_type == Days ? maxValue() - 1 : maxValue();
-    const bool complete =
-            m_digitsTyped == text().size() || (m_type != Year && shownValue() * 10 > largestShown);
+    const int largestShown = d->type == Days ? maxValue() - 1 : maxValue();
+    const bool complete = d->digitsTyped == text().size()
+            || (d->type != Year && shownValue() * 10 > largestShown);
     if (!complete)
         return false;
-    m_digitsTyped = 0;
+    d->digitsTyped = 0;
     return true;
 }

@@ -6,7 +6,10 @@
 #include <QtCore/qdatetime.h>
 #include <QtCore/qstring.h>
 
+#include <memory>
+
 class VxDateTimeEdit;
+class VxDateTimePartPrivate;
 
 /*!
     One field of a VxDateTimeEdit: a year, month or day, an hour, minute or
@@ -35,12 +38,15 @@ public:
 
     /*! A part of \a owner, which may be null (the edit's flags then count as off). */
     VxDateTimePart(Type type, VxDateTimeEdit *owner);
+    ~VxDateTimePart();
+    VxDateTimePart(const VxDateTimePart &other);
+    VxDateTimePart &operator=(const VxDateTimePart &other);
 
-    Type type() const { return m_type; }
+    Type type() const;
     /*! The working date; null until set() is called. */
-    QDate date() const { return m_date; }
+    QDate date() const;
     /*! The working time; 00:00 until set() is called. */
-    QTime time() const { return m_time; }
+    QTime time() const;
 
     /*! The part's text as the edit shows it: zero-filled digits, a month name or AM/PM. */
     QString text() const;
@@ -75,16 +81,9 @@ public:
 
 private:
     bool isDurationAllDay() const;
-    int shownValue() const { return m_type == Days ? m_value - 1 : m_value; }
+    int shownValue() const;
 
-    Type m_type;
-    VxDateTimeEdit *m_owner;
-    QDate m_date;
-    QTime m_time{ 0, 0 };
-    int m_value = 0;
-    int m_digitsTyped = 0;
-    int m_rememberedDay = 0;
-    bool m_pm = false;
+    std::unique_ptr<VxDateTimePartPrivate> const d;
 };
 
 #endif

@@ -8,12 +8,21 @@
 
 using namespace Qt::StringLiterals;
 
-VxTimeButton::VxTimeButton(QWidget *parent, const char *name) : VxPushButton(parent, name)
+class VxTimeButtonPrivate
+{
+public:
+    QMenu *menu = nullptr;
+    VxTimeEdit *timeEdit = nullptr;
+    QTime pendingTime;
+};
+
+VxTimeButton::VxTimeButton(QWidget *parent, const char *name)
+    : VxPushButton(parent, name), d(std::make_unique<VxTimeButtonPrivate>())
 {
     useBigIcon(false);
-    m_menu = new QMenu(this);
-    m_pendingTime = QTime::currentTime();
-    connect(m_menu, &QMenu::aboutToHide, this, &VxTimeButton::menuHide);
+    d->menu = new QMenu(this);
+    d->pendingTime = QTime::currentTime();
+    connect(d->menu, &QMenu::aboutToHide, this, &VxTimeButton::menuHide);
     connect(this, &QAbstractButton::pressed, this, &VxTimeButton::popup);
 }
 
@@ -26,25 +35,25 @@ void VxTimeButton::useBigIcon(bool big)
 
 void VxTimeButton::setTime(const QTime &time)
 {
-    if (m_timeEdit)
-        m_timeEdit->setTime(time);
+    if (d->timeEdit)
+        d->timeEdit->setTime(time);
     else
-        m_pendingTime = time;
+        d->pendingTime = time;
 }
 
 void VxTimeButton::popup()
 {
-    if (!m_timeEdit) {
-        m_timeEdit = new VxTimeEdit(m_menu);
-        m_timeEdit->setTime(m_pendingTime);
-        auto *item = new QWidgetAction(m_menu);
-        item->setDefaultWidget(m_timeEdit);
-        m_menu->addAction(item);
-        m_menu->setFocusProxy(m_timeEdit);
-        connect(m_timeEdit, &VxTimeEdit::timeClicked, this, &VxTimeButton::timeClicked);
+    if (!d->timeEdit) {
+        d->timeEdit = new VxTimeEdit(d->menu);
+        d->timeEdit->setTime(d->pendingTime);
+        auto *item = new QWidgetAction(d->menu);
+        item->setDefaultWidget(d->timeEdit);
+        d->menu->addAction(item);
+        d->menu->setFocusProxy(d->timeEdit);
+        connect(d->timeEdit, &VxTimeEdit::timeClicked, this, &VxTimeButton::timeClicked);
     }
-    m_timeEdit->setFocus();
-    m_menu->popup(mapToGlobal(QPoint(0, height())));
+    d->timeEdit->setFocus();
+    d->menu->popup(mapToGlobal(QPoint(0, height())));
 }
 
 void VxTimeButton::menuHide()

@@ -6,8 +6,12 @@
 
 #include <QtCore/qdatetime.h>
 
+#include <memory>
+
 class QMenu;
 class VxTimeEdit;
+
+class VxTimeButtonPrivate;
 
 /*!
     A button that opens a VxTimeEdit in a popup below itself as soon as it
@@ -41,9 +45,7 @@ protected Q_SLOTS:
     void menuHide();
 
 private:
-    QMenu *m_menu = nullptr;
-    VxTimeEdit *m_timeEdit = nullptr;
-    QTime m_pendingTime;
+    std::unique_ptr<VxTimeButtonPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxTimeButton)
 };

@@ -6,7 +6,11 @@
 #include <QtCore/qdatetime.h>
 #include <QtWidgets/qwidget.h>
 
+#include <memory>
+
 class VxComboBox;
+
+class VxTimeEditPrivate;
 
 /*!
     A small time picker: an hour box, " : " and a minute box in a row.
@@ -44,8 +48,7 @@ protected Q_SLOTS:
     void dateTimeSettingChanged();
 
 private:
-    VxComboBox *m_hours = nullptr;
-    VxComboBox *m_minutes = nullptr;
+    std::unique_ptr<VxTimeEditPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxTimeEdit)
 };

@@ -353,6 +353,28 @@ private Q_SLOTS:
         QCOMPARE(part.text(), u"42"_s);
     }
 
+    // A copy is a value of its own: it carries the digits typed so far.
+    void copiesAreValues()
+    {
+        VxDateTimePart part(VxDateTimePart::Minute, nullptr);
+        part.set(timeAt(9, 5), 10);
+        QVERIFY(!part.insert('4'));
+
+        VxDateTimePart copy(part);
+        QCOMPARE(copy.type(), VxDateTimePart::Minute);
+        QCOMPARE(working(copy), working(part));
+        QVERIFY(copy.insert('2'));
+        QCOMPARE(copy.text(), u"42"_s);
+        QCOMPARE(part.text(), u"04"_s);
+
+        VxDateTimePart assigned(VxDateTimePart::Hour, nullptr);
+        assigned = part;
+        QCOMPARE(assigned.type(), VxDateTimePart::Minute);
+        QVERIFY(assigned.insert('1'));
+        QCOMPARE(assigned.text(), u"41"_s);
+        QCOMPARE(part.text(), u"04"_s);
+    }
+
     void limits_data()
     {
         QTest::addColumn<VxDateTimePart::Type>("type");

@@ -64,6 +64,7 @@ private Q_SLOTS:
 
     void documentExecute();
     void documentFromLink();
+    void copiesAreIndependent();
 };
 
 void TestAppLnk::initTestCase()
@@ -474,6 +475,56 @@ void TestAppLnk::documentFromLink()
     const DocLnk itself(linkPath, false);
     QCOMPARE(itself.file(), linkPath);
     QCOMPARE(itself.name(), QStringLiteral("linked"));
+}
+
+// Links are values: a copy carries every field, and changing one side leaves
+// the other as it was.
+void TestAppLnk::copiesAreIndependent()
+{
+    const QString path = XdgFixture::root() + QLatin1String("/loose/copied.desktop");
+    QVERIFY(XdgFixture::writeFile(
+            path, appEntry("Copied", "viewer %f", "text/plain", "Icon=/x.png\n")));
+    const AppLnk original(path);
+    AppLnk copy(original);
+    QCOMPARE(copy.name(), QStringLiteral("Copied"));
+    QCOMPARE(copy.exec(), QStringLiteral("viewer %f"));
+    QCOMPARE(copy.icon(), QStringLiteral("/x.png"));
+    QCOMPARE(copy.linkFile(), path);
+    QCOMPARE(copy.mimeTypes(), QStringList{ QStringLiteral("text/plain") });
+    copy.setName(QStringLiteral("Renamed"));
+    copy.setExec(QString());
+    QCOMPARE(original.name(), QStringLiteral("Copied"));
+    QVERIFY(original.isValid());
+    QVERIFY(!copy.isValid());
+
+    AppLnk assigned;
+    assigned = original;
+    QCOMPARE(assigned.name(), QStringLiteral("Copied"));
+    QVERIFY(assigned.isValid());
+
+    DocLnk doc;
+    doc.setName(QStringLiteral("Notes"));
+    doc.setFile(QStringLiteral("/docs/notes.txt"));
+    doc.setType(QStringLiteral("text/x-notes"));
+    DocLnk docCopy(doc);
+    docCopy.setFile(QStringLiteral("/docs/other.txt"));
+    docCopy.setName(QStringLiteral("Other"));
+    QCOMPARE(doc.file(), QStringLiteral("/docs/notes.txt"));
+    QCOMPARE(doc.name(), QStringLiteral("Notes"));
+    QCOMPARE(docCopy.type(), QStringLiteral("text/x-notes"));
+    DocLnk docAssigned;
+    docAssigned = doc;
+    QCOMPARE(docAssigned.file(), QStringLiteral("/docs/notes.txt"));
+    QCOMPARE(docAssigned.name(), QStringLiteral("Notes"));
+    QCOMPARE(docAssigned.type(), QStringLiteral("text/x-notes"));
+
+    const MimeType type(document(QStringLiteral("copied.txt")));
+    MimeType typeCopy(type);
+    QCOMPARE(typeCopy.id(), type.id());
+    QCOMPARE(typeCopy.ancestors(), type.ancestors());
+    typeCopy = MimeType(path);
+    QCOMPARE(type.id(), QStringLiteral("text/plain"));
+    QVERIFY(typeCopy.id() != type.id());
 }
 
 VXM_TEST_MAIN_WITH(TestAppLnk, XdgFixture::setUp(); XdgFixture::programsInQpeDir(); QApplication app(vxmArgc, argv))

@@ -2,7 +2,9 @@
 
 #include <vxmtest.h>
 
+#include <QtCore/qdatastream.h>
 #include <QtCore/qdatetime.h>
+#include <QtCore/qvariant.h>
 #include <QtTest/qtest.h>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,55 @@ private Q_SLOTS:
         const QString text = TimeString::timeString(QTime(15, 30), true, false);
         QLocale::setDefault(saved);
         QCOMPARE(text, u"03:30 PM"_s);
+    }
+
+    // A date format is a value: copies compare equal, assignment replaces
+    // all three fields, and each field takes part in the comparison.
+    void dateFormatIsAValue()
+    {
+        const DateFormat defaults;
+        QCOMPARE(defaults.separator(), u'/');
+        QCOMPARE(defaults.shortOrder(), DateFormat::MonthDayYear);
+        QCOMPARE(defaults.longOrder(), DateFormat::DayMonthYear);
+
+        const DateFormat german(u'.', DateFormat::DayMonthYear, DateFormat::DayMonthYear);
+        DateFormat copy(german);
+        QVERIFY(copy == german);
+        QVERIFY(copy != defaults);
+        copy = defaults;
+        QVERIFY(copy == defaults);
+        QCOMPARE(german.separator(), u'.');
+        QCOMPARE(german.shortOrder(), DateFormat::DayMonthYear);
+
+        QVERIFY(DateFormat(u'-') != defaults);
+        QVERIFY(DateFormat(u'/', DateFormat::YearMonthDay) != defaults);
+        QVERIFY(DateFormat(u'/', DateFormat::MonthDayYear, DateFormat::YearMonthDay) != defaults);
+
+        const QVariant variant = QVariant::fromValue(german);
+        QVERIFY(variant.value<DateFormat>() == german);
+    }
+
+    // What the system channel carries: a format written and read back is the same.
+    void dateFormatStreams()
+    {
+        const DateFormat format(u'-', DateFormat::YearMonthDay, DateFormat::MonthDayYear);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << format;
+        }
+        DateFormat read;
+        QDataStream in(bytes);
+        in >> read;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(read == format);
+
+        // A short read leaves the target alone.
+        DateFormat untouched;
+        QDataStream truncated(bytes.left(4));
+        truncated >> untouched;
+        QVERIFY(truncated.status() != QDataStream::Ok);
+        QVERIFY(untouched == DateFormat());
     }
 };
 

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void themedButtons_data();
     void themedButtons();
     void destroyedWhileFocused();
+    void rangeControlCopiesAreValues();
 };
 
 void TestQ3SpinBox::arrange_data()
@@ -388,6 +389,46 @@ void TestQ3SpinBox::destroyedWhileFocused()
     fixture.type(QStringLiteral("3"));
     delete fixture.spin;
     QVERIFY(fixture.next->isVisible());
+}
+
+namespace {
+
+// Reaches the protected previous value, which a copy must carry too.
+class Range : public Q3RangeControl
+{
+public:
+    using Q3RangeControl::prevValue;
+    using Q3RangeControl::Q3RangeControl;
+};
+
+} // namespace
+
+void TestQ3SpinBox::rangeControlCopiesAreValues()
+{
+    Range original(-5, 50, 2, 7, 20);
+    original.setValue(30);
+
+    Range copy(original);
+    QCOMPARE(copy.minValue(), -5);
+    QCOMPARE(copy.maxValue(), 50);
+    QCOMPARE(copy.lineStep(), 2);
+    QCOMPARE(copy.pageStep(), 7);
+    QCOMPARE(copy.value(), 30);
+    QCOMPARE(copy.prevValue(), 20);
+
+    copy.setRange(0, 10);
+    copy.addPage();
+    QCOMPARE(original.maxValue(), 50);
+    QCOMPARE(original.value(), 30);
+
+    Range assigned;
+    assigned = copy;
+    QCOMPARE(assigned.maxValue(), 10);
+    QCOMPARE(assigned.value(), 10);
+    QCOMPARE(assigned.prevValue(), copy.prevValue());
+    assigned.subtractLine();
+    QCOMPARE(copy.value(), 10);
+    QCOMPARE(assigned.value(), 8);
 }
 
 VXM_TEST_MAIN(TestQ3SpinBox)
