@@ -12,9 +12,7 @@
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qimage.h>
 
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
+#include <stylesegment.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,15 +22,7 @@ namespace {
 // screen size would hold scroll-bar strips of the wrong length.
 void removeStyleSegment()
 {
-    const key_t key = ftok("vxmstyle.shm", 'm');
-    if (key == -1)
-        return;
-    const int segment = shmget(key, 0, 0);
-    if (segment >= 0)
-        shmctl(segment, IPC_RMID, nullptr);
-    const int lock = semget(key, 0, 0);
-    if (lock >= 0)
-        semctl(lock, 0, IPC_RMID);
+    VxmTest::removeStyleSegment(VxmTest::styleKey());
 }
 
 struct Run

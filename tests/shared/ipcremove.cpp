@@ -4,9 +4,7 @@
 // KEYFILE, as the toolkit's programs make them when run in the folder that
 // holds it. With --report, names what it found and fails if anything was
 // there.
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
+#include "stylesegment.h"
 
 #include <cstdio>
 #include <cstring>
@@ -23,25 +21,17 @@ int main(int argc, char **argv)
     }
     int found = 0;
     for (int i = first; i < argc; ++i) {
-        const key_t key = ftok(argv[i], 'm');
+        const key_t key = VxmTest::styleKey(argv[i]);
         if (key == -1) {
             std::perror(argv[i]);
             return 2;
         }
-        const int segment = shmget(key, 0, 0);
-        if (segment >= 0) {
-            shmctl(segment, IPC_RMID, nullptr);
-            ++found;
-            if (report)
-                std::printf("left behind: segment 0x%08x of %s\n", unsigned(key), argv[i]);
-        }
-        const int lock = semget(key, 0, 0);
-        if (lock >= 0) {
-            semctl(lock, 0, IPC_RMID);
-            ++found;
-            if (report)
-                std::printf("left behind: semaphore 0x%08x of %s\n", unsigned(key), argv[i]);
-        }
+        const int removed = VxmTest::removeStyleSegment(key);
+        found += removed != 0;
+        if (report && (removed & VxmTest::Segment))
+            std::printf("left behind: segment 0x%08x of %s\n", unsigned(key), argv[i]);
+        if (report && (removed & VxmTest::Lock))
+            std::printf("left behind: semaphore 0x%08x of %s\n", unsigned(key), argv[i]);
     }
     return report && found ? 1 : 0;
 }

@@ -11,9 +11,7 @@
 #include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
 
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
+#include "stylesegment.h"
 
 namespace VxmTest {
 
@@ -24,12 +22,15 @@ public:
     Environment()
     {
         qputenv("HOME", m_home.path().toLocal8Bit());
-        // A test program started by another one shares its parent's segment
-        // and must leave it alone.
+        // The style's segment, keyed by the key file in the test's working
+        // folder (vxm_test_folder), goes at the start, since an earlier run's
+        // pictures or screen may differ, and at the end, so that no run
+        // leaves it behind. A test program started by another one shares its
+        // parent's segment and must leave it alone.
         m_ownsStyleSegment = !qEnvironmentVariableIsSet("VXM_TEST_PARENT");
         if (m_ownsStyleSegment) {
             qputenv("VXM_TEST_PARENT", QByteArray::number(QCoreApplication::applicationPid()));
-            m_styleKey = ftok("vxmstyle.shm", 'm');
+            m_styleKey = styleKey();
             removeStyleSegment(m_styleKey);
         }
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -56,23 +57,6 @@ public:
     }
 
 private:
-    // The style's image segment and its lock: removed at the start, since an
-    // earlier run's pictures or screen may differ, and at the end, so that no
-    // run leaves them behind. The key comes from the key file in the test's
-    // own working folder (vxm_test_folder); without that file it is every
-    // process's -1, which is left alone.
-    static void removeStyleSegment(key_t key)
-    {
-        if (key == -1)
-            return;
-        const int segment = shmget(key, 0, 0);
-        if (segment >= 0)
-            shmctl(segment, IPC_RMID, nullptr);
-        const int lock = semget(key, 0, 0);
-        if (lock >= 0)
-            semctl(lock, 0, IPC_RMID);
-    }
-
     QTemporaryDir m_home;
     key_t m_styleKey = -1;
     bool m_ownsStyleSegment = false;

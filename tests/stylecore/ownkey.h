@@ -7,9 +7,7 @@
 #include <QtCore/qfile.h>
 #include <QtCore/qstring.h>
 
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
+#include <stylesegment.h>
 
 namespace OwnKey {
 
@@ -23,12 +21,7 @@ inline key_t keyIn(const QString &folder)
 // Marks the segment for removal and removes the lock; neither need exist.
 inline void removeSegment(key_t key)
 {
-    const int segment = shmget(key, 0, 0);
-    if (segment >= 0)
-        shmctl(segment, IPC_RMID, nullptr);
-    const int lock = semget(key, 0, 0);
-    if (lock >= 0)
-        semctl(lock, 0, IPC_RMID);
+    VxmTest::removeStyleSegment(key);
 }
 
 } // namespace OwnKey

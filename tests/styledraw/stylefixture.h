@@ -8,9 +8,7 @@
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qimage.h>
 
-#include <sys/ipc.h>
-#include <sys/sem.h>
-#include <sys/shm.h>
+#include <stylesegment.h>
 
 namespace StyleFixture {
 
@@ -113,15 +111,7 @@ private:
 // Removes this test's shared image segment and its lock, which outlive the process.
 inline void removeSharedImages()
 {
-    const key_t key = ftok("vxmstyle.shm", 'm');
-    if (key == key_t(-1))
-        return;
-    const int segment = shmget(key, 0, 0);
-    if (segment >= 0)
-        shmctl(segment, IPC_RMID, nullptr);
-    const int semaphore = semget(key, 0, 0);
-    if (semaphore >= 0)
-        semctl(semaphore, 0, IPC_RMID);
+    VxmTest::removeStyleSegment(VxmTest::styleKey());
 }
 
 } // namespace StyleFixture
