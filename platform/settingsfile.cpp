@@ -198,7 +198,7 @@ SaveLock::SaveLock(const QString &fileName) : m_path(QFile::encodeName(fileName)
             struct stat held;
             struct stat named;
             if (::fstat(m_fd, &held) == 0 && ::stat(m_path.constData(), &named) == 0
-                    && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                && held.st_dev == named.st_dev && held.st_ino == named.st_ino)
                 return;
             ::close(m_fd);
             m_fd = -1;

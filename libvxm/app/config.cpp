@@ -194,13 +194,13 @@ void Config::read()
 
     QByteArray bytes;
     switch (SettingsFile::readAll(m_fileName, &bytes)) {
-    case SettingsFile::ReadResult::Missing:
-        return;
-    case SettingsFile::ReadResult::Failed:
-        m_readFailed = true;
-        return;
-    case SettingsFile::ReadResult::Read:
-        break;
+        case SettingsFile::ReadResult::Missing:
+            return;
+        case SettingsFile::ReadResult::Failed:
+            m_readFailed = true;
+            return;
+        case SettingsFile::ReadResult::Read:
+            break;
     }
 
     SettingsFile::Parsed parsed = SettingsFile::parse(bytes);
@@ -278,7 +278,8 @@ void Config::refuseSave()
 {
     // Whatever of the file this object could not read would be lost: the
     // file stays as it is, as when no temporary file can be made.
-    qWarning("Config::write: %s could not be read whole; left unchanged", qPrintable(m_fileName));
+    qCWarning(lcVxmApp, "Config::write: %s could not be read whole; left unchanged",
+              qPrintable(m_fileName));
     m_hasCurrentGroup = false;
     m_currentGroup.clear();
 }
@@ -298,8 +299,8 @@ void Config::write()
     // the same moment can be lost, as it could before locking.
     const SettingsFile::SaveLock lock(m_fileName);
     if (lock.lockingFailed())
-        qWarning("Config::write: cannot lock %s (%s); saving without the lock",
-                 qPrintable(m_fileName), std::strerror(lock.error()));
+        qCWarning(lcVxmApp, "Config::write: cannot lock %s (%s); saving without the lock",
+                  qPrintable(m_fileName), std::strerror(lock.error()));
     QByteArray current;
     if (SettingsFile::readAll(m_fileName, &current) == SettingsFile::ReadResult::Failed) {
         refuseSave();

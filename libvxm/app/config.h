@@ -102,7 +102,7 @@ private:
     // apart only when the group is first used: most callers read one group.
     mutable QMap<QString, Group> m_groups;
     mutable QMap<QString, QStringView> m_unparsed; // group -> its entry lines in m_text
-    mutable QString m_text;                       // the file, while groups are unparsed
+    mutable QString m_text;                        // the file, while groups are unparsed
     QString m_currentGroup;
     bool m_hasCurrentGroup = false;
     QString m_fileName;

@@ -174,8 +174,8 @@ QByteArray largeFile()
     for (int group = 0; group < 40; ++group) {
         text += "[G" + QByteArray::number(group + 10) + "]\n";
         for (int key = 0; key < 50; ++key)
-            text += "key" + QByteArray::number(key + 10) + " = value of key " + QByteArray::number(key)
-                    + " in group " + QByteArray::number(group) + '\n';
+            text += "key" + QByteArray::number(key + 10) + " = value of key "
+                    + QByteArray::number(key) + " in group " + QByteArray::number(group) + '\n';
     }
     return text;
 }
@@ -676,7 +676,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("faults");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<ConfigSteps>("ours");
-        QTest::addColumn<ConfigSteps>("theirs");  // saved while ours is open...
+        QTest::addColumn<ConfigSteps>("theirs"); // saved while ours is open...
         QTest::addColumn<QByteArray>("between"); // ...or, when not null, this file written
         QTest::addColumn<QByteArray>("written");
 
@@ -694,11 +694,10 @@ private Q_SLOTS:
             auto row = [&](const char *name) -> QTestData & {
                 return QTest::newRow((tag + name).constData()) << faults;
             };
-            row("other keys of the group")
-                    << QByteArray("[G]\na = 1\n")
-                    << in("G", [](Config &c) { c.writeEntry(u"b"_s, 2); })
-                    << in("G", [](Config &c) { c.writeEntry(u"c"_s, 3); }) << none
-                    << QByteArray("[G]\na = 1\nb = 2\nc = 3\n");
+            row("other keys of the group") << QByteArray("[G]\na = 1\n")
+                                           << in("G", [](Config &c) { c.writeEntry(u"b"_s, 2); })
+                                           << in("G", [](Config &c) { c.writeEntry(u"c"_s, 3); })
+                                           << none << QByteArray("[G]\na = 1\nb = 2\nc = 3\n");
             row("their removal of a key we left alone")
                     << QByteArray("[G]\na = 1\nb = 1\n")
                     << in("G", [](Config &c) { c.writeEntry(u"a"_s, 2); })
@@ -714,32 +713,27 @@ private Q_SLOTS:
                     << in("G", [](Config &c) { c.writeEntry(u"a"_s, 2); })
                     << in("G", [](Config &c) { c.writeEntry(u"a"_s, 5); }) << none
                     << QByteArray("[G]\na = 2\n");
-            row("groups each of us created")
-                    << QByteArray("[A]\n") << in("N", [](Config &) {})
-                    << in("T", [](Config &c) { c.writeEntry(u"t"_s, 1); }) << none
-                    << QByteArray("[A]\n[N]\n[T]\nt = 1\n");
-            row("our cleared group drops what they added")
-                    << QByteArray("[G]\na = 1\n[H]\n")
-                    << in("G", [](Config &c) {
-                           c.clearGroup();
-                           c.writeEntry(u"z"_s, 1);
-                       })
-                    << ConfigSteps([](Config &c) {
-                           c.setGroup(u"G"_s);
-                           c.writeEntry(u"b"_s, 2);
-                           c.setGroup(u"H"_s);
-                           c.writeEntry(u"h"_s, 3);
-                       })
-                    << none << QByteArray("[G]\nz = 1\n[H]\nh = 3\n");
+            row("groups each of us created") << QByteArray("[A]\n") << in("N", [](Config &) {})
+                                             << in("T", [](Config &c) { c.writeEntry(u"t"_s, 1); })
+                                             << none << QByteArray("[A]\n[N]\n[T]\nt = 1\n");
+            row("our cleared group drops what they added") << QByteArray(
+                    "[G]\na = 1\n[H]\n") << in("G", [](Config &c) {
+                c.clearGroup();
+                c.writeEntry(u"z"_s, 1);
+            }) << ConfigSteps([](Config &c) {
+                c.setGroup(u"G"_s);
+                c.writeEntry(u"b"_s, 2);
+                c.setGroup(u"H"_s);
+                c.writeEntry(u"h"_s, 3);
+            }) << none << QByteArray("[G]\nz = 1\n[H]\nh = 3\n");
             row("their unread lines stay after the groups")
                     << QByteArray("[A]\na = 1\n")
                     << in("A", [](Config &c) { c.writeEntry(u"b"_s, 2); }) << nothing
                     << QByteArray("[A]\na = 1\njunk\n[Z]\nz = 1\n")
                     << QByteArray("[A]\na = 1\nb = 2\njunk\n[Z]\nz = 1\n");
             row("their file with an entry before any header is left alone")
-                    << QByteArray("[A]\n")
-                    << in("A", [](Config &c) { c.writeEntry(u"a"_s, 1); }) << nothing
-                    << QByteArray("k = v\n[A]\n") << QByteArray("k = v\n[A]\n");
+                    << QByteArray("[A]\n") << in("A", [](Config &c) { c.writeEntry(u"a"_s, 1); })
+                    << nothing << QByteArray("k = v\n[A]\n") << QByteArray("k = v\n[A]\n");
             row("emptied in between: what we did not change stays gone")
                     << QByteArray("[G]\na = 1\n")
                     << in("G", [](Config &c) { c.writeEntry(u"b"_s, 2); }) << nothing
@@ -859,28 +853,33 @@ private Q_SLOTS:
         const QString absent;
         // UTF-8 only: a UTF-16 file is not a settings file.
         QTest::newRow("UTF-16LE with byte-order mark")
-                << QByteArray("\xff\xfe[\0S\0t\0y\0l\0e\0]\0\n\0i\0d\0 \0=\0 \0" "2\0\n\0", 32)
+                << QByteArray("\xff\xfe[\0S\0t\0y\0l\0e\0]\0\n\0i\0d\0 \0=\0 \0"
+                              "2\0\n\0",
+                              32)
                 << u"Style"_s << absent;
         QTest::newRow("UTF-16BE with byte-order mark")
-                << QByteArray("\xfe\xff\0[\0S\0t\0y\0l\0e\0]\0\n\0i\0d\0 \0=\0 \0" "2\0\n", 32)
+                << QByteArray("\xfe\xff\0[\0S\0t\0y\0l\0e\0]\0\n\0i\0d\0 \0=\0 \0"
+                              "2\0\n",
+                              32)
                 << u"Style"_s << absent;
         QTest::newRow("UTF-8 byte-order mark")
                 << QByteArray("\xef\xbb\xbf[Style]\nid = 2\n") << u"Style"_s << u"2"_s;
-        QTest::newRow("CR LF line ends") << QByteArray("[Style]\r\nid = 2\r\n") << u"Style"_s
-                                         << u"2"_s;
+        QTest::newRow("CR LF line ends")
+                << QByteArray("[Style]\r\nid = 2\r\n") << u"Style"_s << u"2"_s;
         // A carriage return inside a line is part of it, as the writer keeps it.
         QTest::newRow("CR inside a header: not this group")
                 << QByteArray("[Sty\rle]\nid = 2\n") << u"Style"_s << absent;
         QTest::newRow("CR inside a header: that group")
                 << QByteArray("[Sty\rle]\nid = 2\n") << u"Sty\rle"_s << u"2"_s;
-        QTest::newRow("CR inside a value") << QByteArray("[Style]\nid = 2\r3\n") << u"Style"_s
-                                           << u"2\r3"_s;
+        QTest::newRow("CR inside a value")
+                << QByteArray("[Style]\nid = 2\r3\n") << u"Style"_s << u"2\r3"_s;
         QTest::newRow("CR alone ends no line")
                 << QByteArray("[Style]\rid = 2\r") << u"Style]\rid = 2"_s << absent;
         QTest::newRow("incomplete UTF-8 at the end")
                 << QByteArray("[Style]\nid = ab\xc3") << u"Style"_s << u"ab\ufffd"_s;
-        QTest::newRow("byte that is not UTF-8")
-                << QByteArray("[Style]\nid = a\xff" "b\n") << u"Style"_s << u"a\ufffdb"_s;
+        QTest::newRow("byte that is not UTF-8") << QByteArray("[Style]\nid = a\xff"
+                                                              "b\n")
+                                                << u"Style"_s << u"a\ufffdb"_s;
         QTest::newRow("NUL inside a value")
                 << QByteArray("[Style]\nid = a\0b\n", 17) << u"Style"_s << u"a\0b"_s;
     }
