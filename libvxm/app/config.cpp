@@ -191,6 +191,8 @@ void Config::read()
     m_unreadText.clear();
     m_keepFile = false;
     m_readFailed = false;
+    m_fileBytes.clear();
+    m_changes.clear();
 
     QByteArray bytes;
     switch (SettingsFile::readAll(m_fileName, &bytes)) {
