@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -299,10 +300,11 @@ void Config::write()
     // own changes to it. Without the lock (a file system without locks, or a
     // holder that does not let go) the save still merges, and only a save in
     // the same moment can be lost, as it could before locking.
-    const SettingsFile::SaveLock lock(m_fileName);
-    if (lock.lockingFailed())
+    std::optional<SettingsFile::SaveLock> lock;
+    lock.emplace(m_fileName);
+    if (lock->lockingFailed())
         qCWarning(lcVxmApp, "Config::write: cannot lock %s (%s); saving without the lock",
-                  qPrintable(m_fileName), std::strerror(lock.error()));
+                  qPrintable(m_fileName), std::strerror(lock->error()));
     QByteArray current;
     if (SettingsFile::readAll(m_fileName, &current) == SettingsFile::ReadResult::Failed) {
         refuseSave();
@@ -340,8 +342,10 @@ void Config::write()
     // commit() syncs too but does not look at the outcome: a file that did
     // not reach the disk must not replace one that did.
     if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        showOutOfSpace();
         file.cancelWriting();
+        // Not held while the message waits: other saves of the file go on.
+        lock.reset();
+        showOutOfSpace();
         return;
     }
     // A failed commit removes the temporary file and leaves the old one alone.

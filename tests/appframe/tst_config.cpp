@@ -184,19 +184,22 @@ QByteArray largeFile()
 class MessageCloser : public QObject
 {
 public:
-    MessageCloser()
+    // lockFile: noted whether it exists while the box is up.
+    explicit MessageCloser(const QString &lockFile)
     {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, lockFile] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             caption = box->windowTitle();
+            lockHeld = QFileInfo::exists(lockFile);
             box->accept();
         });
         m_timer.start(10);
     }
 
     QString caption;
+    bool lockHeld = false;
 
 private:
     QTimer m_timer;
@@ -628,7 +631,8 @@ private Q_SLOTS:
             auto process = std::make_unique<QProcess>();
             process->setProgram(QCoreApplication::applicationFilePath());
             process->setArguments({ u"--write-keys"_s, u"w%1"_s.arg(writer), startFile });
-            process->setProcessChannelMode(QProcess::ForwardedChannels);
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->setStandardOutputFile(QProcess::nullDevice());
             process->start();
             QVERIFY(process->waitForStarted(10000));
             writers.push_back(std::move(process));
@@ -787,6 +791,20 @@ private Q_SLOTS:
         QCOMPARE(readFile(settingsFile(name)), QByteArray("[G]\na = 1\nb = 2\nc = 3\n"));
     }
 
+    void leftoverLockFileIsTaken()
+    {
+        // A writer killed while saving leaves its lock file, but not its lock.
+        const QString name = rowName();
+        writeFile(settingsFile(name) + ".lock"_L1, QByteArray());
+        {
+            Config config(name);
+            config.setGroup(u"G"_s);
+            config.writeEntry(u"k"_s, 1);
+        }
+        QCOMPARE(readFile(settingsFile(name)), QByteArray("[G]\nk = 1\n"));
+        QCOMPARE(temporaryFilesBeside(name), QStringList());
+    }
+
     void readErrorsKeepTheFile_data()
     {
         QTest::addColumn<QByteArray>("faults");
@@ -832,7 +850,7 @@ private Q_SLOTS:
         const QString name = rowName();
         const QByteArray before = "[G]\nk = old\n";
         writeFile(settingsFile(name), before);
-        MessageCloser closer;
+        MessageCloser closer(settingsFile(name) + ".lock"_L1);
         {
             FaultInject::Scope scope(VxmTest::settingsDir(), "fsync");
             Config config(name);
@@ -840,6 +858,8 @@ private Q_SLOTS:
             config.writeEntry(u"k"_s, u"new"_s);
         }
         QCOMPARE(closer.caption, u"Out of Space"_s);
+        // Other saves of the file need not wait for the user.
+        QVERIFY(!closer.lockHeld);
         QCOMPARE(readFile(settingsFile(name)), before);
         QCOMPARE(temporaryFilesBeside(name), QStringList());
     }
