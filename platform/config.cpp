@@ -1,53 +1,26 @@
 #include "config.h"
 
-#include <QtCore/qdir.h>
-#include <QtCore/qfile.h>
-#include <QtCore/qtextstream.h>
+#include "settingsfile.h"
 
 namespace Qtopia {
 
 QString Config::fileName(const QString &name, Domain domain)
 {
-    if (domain == File)
-        return name;
-    const QString home = qEnvironmentVariable("HOME");
-    return QDir::cleanPath(home + QLatin1String("/Settings")) + u'/' + name
-            + QLatin1String(".conf");
+    return domain == File ? name : SettingsFile::path(name);
 }
 
 Config::Config(const QString &name, Domain domain)
 {
-    QFile file(fileName(name, domain));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // The same reading as the toolkit's own settings class, which writes the files.
+    QByteArray bytes;
+    if (SettingsFile::readAll(fileName(name, domain), &bytes) != SettingsFile::ReadResult::Read)
         return;
-
-    QTextStream stream(&file);
-    stream.setEncoding(QStringConverter::Utf8);
-    Group *current = nullptr;
-    QString line;
-    while (stream.readLineInto(&line)) {
-        line = line.trimmed();
-        if (line.startsWith(u'[')) {
-            QString group = line.mid(1);
-            if (group.endsWith(u']'))
-                group.chop(1);
-            m_groups.insert(group, Group());
-            current = &m_groups[group];
-            m_group = group;
-            m_hasGroup = true;
-            continue;
-        }
-        if (line.isEmpty())
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (!current || equals < 0) {
-            // Reading stops at the first line the format rejects.
-            m_hasGroup = false;
-            m_group.clear();
-            return;
-        }
-        current->insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
-    }
+    const SettingsFile::Parsed parsed = SettingsFile::parse(bytes);
+    for (auto group = parsed.groups.cbegin(); group != parsed.groups.cend(); ++group)
+        SettingsFile::parseEntries(parsed.lines(*group),
+                                   *m_groups.insert(m_groups.cend(), group.key(), Group()));
+    m_group = parsed.lastGroup;
+    m_hasGroup = parsed.hasLastGroup;
 }
 
 bool Config::isValid() const

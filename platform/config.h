@@ -8,8 +8,9 @@
 
 namespace Qtopia {
 
-// Read-only view of one of the user's settings files. It reads the same file
-// format as the toolkit's own settings class and never writes.
+// Read-only view of one of the user's settings files. It reads them through
+// the same reader as the toolkit's own settings class (settingsfile.h) and
+// never writes. A file that cannot be read whole reads as a missing one.
 class QPE_EXPORT Config
 {
 public:

@@ -1,7 +1,9 @@
 // Loading and saving a settings file of 1,000 entries in 20 groups, with the
 // toolkit's Config against QSettings in IniFormat doing the same work: load
 // and read one entry, load and read every entry, load, change one entry and
-// save.
+// save. A Config save takes a lock and reads the file again; when another
+// process saved in between (LoadChangeSaveMerged) it applies its change to
+// what that one wrote, as QSettings does when it syncs.
 //
 // QSettings keeps parsed files in a process-wide cache and parses again only
 // when the file's time stamp changed, so each iteration gives both files a new
@@ -58,6 +60,9 @@ struct Files
     QString configPath;
     QString iniPath;
     qint64 stamp = 0;
+    // Each file as another process saves it: one entry of Group13 changed.
+    QByteArray configVariants[2];
+    QByteArray iniVariants[2];
 
     Files()
     {
@@ -78,6 +83,32 @@ struct Files
             for (int key = 0; key < entriesPerGroup; ++key)
                 settings.setValue(keyName(key), valueText(group, key));
             settings.endGroup();
+        }
+        settings.sync();
+        const QByteArray entry = "value 40 of group 13,";
+        for (int variant = 0; variant < 2; ++variant) {
+            const QByteArray changed = "value 40 of group 13 in save " + QByteArray::number(variant)
+                    + ',';
+            configVariants[variant] = readAll(configPath).replace(entry, changed);
+            iniVariants[variant] = readAll(iniPath).replace(entry, changed);
+        }
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Replaced as a save replaces it: a new file renamed over the old one.
+    static void replace(const QString &path, const QByteArray &content)
+    {
+        const QString next = path + ".next"_L1;
+        QFile file(next);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(content) == content.size()) {
+            file.close();
+            std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData());
         }
     }
 
@@ -175,6 +206,38 @@ void Config_LoadChangeSave(benchmark::State &state)
     }
 }
 
+// Another process saves a different entry while ours is open: its file is
+// put in place outside the timing, and the save must apply its own change to
+// that file.
+void Config_LoadChangeSaveMerged(benchmark::State &state)
+{
+    Files &f = files();
+    int counter = 0;
+    for (auto _ : state) {
+        Config config(u"bench"_s);
+        config.setGroup(u"Group07"_s);
+        config.writeEntry(u"key025"_s, ++counter);
+        state.PauseTiming();
+        f.replace(f.configPath, f.configVariants[counter % 2]);
+        state.ResumeTiming();
+    }
+}
+
+void QSettings_LoadChangeSaveMerged(benchmark::State &state)
+{
+    Files &f = files();
+    int counter = 0;
+    for (auto _ : state) {
+        QSettings settings(f.iniPath, QSettings::IniFormat);
+        settings.setValue(u"Group07/key025"_s, ++counter);
+        state.PauseTiming();
+        f.replace(f.iniPath, f.iniVariants[counter % 2]);
+        f.touch();
+        state.ResumeTiming();
+        settings.sync();
+    }
+}
+
 void QSettings_LoadChangeSave(benchmark::State &state)
 {
     Files &f = files();
@@ -195,6 +258,8 @@ BENCHMARK(Config_LoadAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QSettings_LoadAll)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Config_LoadChangeSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QSettings_LoadChangeSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Config_LoadChangeSaveMerged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QSettings_LoadChangeSaveMerged)->Unit(benchmark::kMicrosecond);
 
 // Prints each toolkit benchmark's time as a ratio of its QSettings reference.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -214,12 +279,12 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const char *name : { "Load", "LoadAll", "LoadChangeSave" }) {
+        for (const char *name : { "Load", "LoadAll", "LoadChangeSave", "LoadChangeSaveMerged" }) {
             const auto ours = m_times.find(std::string("Config_") + name);
             const auto reference = m_times.find(std::string("QSettings_") + name);
             if (ours == m_times.end() || reference == m_times.end())
                 continue;
-            std::printf("%-16s Config / QSettings = %.3f (below 1: Config is faster)\n", name,
+            std::printf("%-20s Config / QSettings = %.3f (below 1: Config is faster)\n", name,
                         ours->second / reference->second);
         }
     }

@@ -3,16 +3,22 @@
 #include "applogging_p.h"
 
 #include <QtCore/qcoreapplication.h>
-#include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qsavefile.h>
-#include <QtCore/qstringtokenizer.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qmessagebox.h>
 
+#include <qpe/settingsfile.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
+namespace SettingsFile = Qtopia::SettingsFile;
 
 namespace {
 
@@ -39,10 +45,9 @@ void showOutOfSpace()
 
 Config::Config(const QString &name)
 {
-    const QString folder = QDir::cleanPath(qEnvironmentVariable("HOME") + "/Settings"_L1);
     // One level only, private to the user; a failure shows later as an unreadable file.
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    m_fileName = folder + u'/' + name + ".conf"_L1;
+    ::mkdir(QFile::encodeName(SettingsFile::folder()).constData(), 0700);
+    m_fileName = SettingsFile::path(name);
     read();
 }
 
@@ -66,6 +71,7 @@ void Config::setGroup(const QString &group)
 {
     if (!m_groups.contains(group)) {
         m_groups.insert(group, Group());
+        m_changes[group]; // a save makes sure the group exists
         m_changed = true;
     }
     m_currentGroup = group;
@@ -87,7 +93,13 @@ void Config::setEntry(const QString &key, const QString &value)
     if (!differs(stored, value))
         return;
     group.insert(key, value);
+    touch(key);
     m_changed = true;
+}
+
+void Config::touch(const QString &key)
+{
+    m_changes[m_currentGroup].keys.insert(key);
 }
 
 void Config::writeEntry(const QString &key, const QString &value)
@@ -125,6 +137,7 @@ void Config::removeEntry(const QString &key)
     if (!m_hasCurrentGroup)
         return;
     entries(m_currentGroup).remove(key);
+    touch(key);
     m_changed = true;
 }
 
@@ -136,6 +149,9 @@ void Config::clearGroup()
     if (group.isEmpty())
         return;
     group.clear();
+    Changes &changes = m_changes[m_currentGroup];
+    changes.cleared = true;
+    changes.keys.clear();
     m_changed = true;
 }
 
@@ -175,68 +191,42 @@ void Config::read()
     m_currentGroup.clear();
     m_unreadText.clear();
     m_keepFile = false;
+    m_readFailed = false;
+    m_fileBytes.clear();
+    m_changes.clear();
 
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-
-    // Decoded once; lines are views into it. A line feed decodes to itself,
-    // so line numbers lead back to the bytes of a rejected line.
-    const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    m_text = QString::fromUtf8(QByteArrayView(bytes).sliced(bom));
-    const QChar *const begin = m_text.constData();
-    const QChar *groupStart = nullptr;
-    auto endGroup = [&](const QChar *end) {
-        if (groupStart && end > groupStart)
-            m_unparsed.insert(m_currentGroup, QStringView(groupStart, end));
-    };
-
-    qsizetype lineNumber = 0;
-    for (const QStringView line : QStringTokenizer(m_text, u'\n')) {
-        const bool header = line.trimmed().startsWith(u'[');
-        if (header)
-            endGroup(line.data());
-        if (!parse(line)) {
-            endGroup(line.data());
-            qsizetype byte = bom;
-            for (qsizetype n = 0; n < lineNumber; ++n)
-                byte = bytes.indexOf('\n', byte) + 1;
-            // Nothing below a line we cannot read may be lost: keep it for write().
-            m_unreadText = bytes.mid(byte);
-            // An entry before any header would be read back as one of the written
-            // groups, and the groups below it would undo our writes: keep the file.
-            m_keepFile = line.contains(u'=');
-            m_hasCurrentGroup = false;
-            m_currentGroup.clear();
+    QByteArray bytes;
+    switch (SettingsFile::readAll(m_fileName, &bytes)) {
+        case SettingsFile::ReadResult::Missing:
             return;
-        }
-        if (header)
-            groupStart = line.data() + line.size(); // parse() made it current
-        ++lineNumber;
+        case SettingsFile::ReadResult::Failed:
+            m_readFailed = true;
+            return;
+        case SettingsFile::ReadResult::Read:
+            break;
     }
-    endGroup(begin + m_text.size());
+
+    SettingsFile::Parsed parsed = SettingsFile::parse(bytes);
+    m_text = std::move(parsed.text);
+    for (auto group = parsed.groups.cbegin(); group != parsed.groups.cend(); ++group) {
+        m_groups.insert(m_groups.cend(), group.key(), Group());
+        if (group->end > group->begin)
+            m_unparsed.insert(m_unparsed.cend(), group.key(),
+                              QStringView(m_text).sliced(group->begin, group->end - group->begin));
+    }
+    if (parsed.rejectedAt >= 0) {
+        // Nothing below a line we cannot read may be lost: keep it for write().
+        m_unreadText = bytes.mid(parsed.rejectedAt);
+        // An entry before any header would be read back as one of the written
+        // groups, and the groups below it would undo our writes: keep the file.
+        m_keepFile = parsed.rejectedEntry;
+    } else if (parsed.hasLastGroup) {
+        m_currentGroup = parsed.lastGroup;
+        m_hasCurrentGroup = true;
+    }
     if (m_unparsed.isEmpty())
         m_text.clear();
-}
-
-bool Config::parse(QStringView line)
-{
-    const QStringView text = line.trimmed();
-    if (text.startsWith(u'[')) {
-        QStringView name = text.sliced(1);
-        if (name.endsWith(u']'))
-            name.chop(1);
-        m_currentGroup = name.toString();
-        m_hasCurrentGroup = true;
-        // A repeated header starts the group afresh.
-        m_groups.insert(m_currentGroup, Group());
-        m_unparsed.remove(m_currentGroup);
-        return true;
-    }
-    // The entry itself is taken apart by entries(), when its group is used.
-    return text.isEmpty() || (m_hasCurrentGroup && text.contains(u'='));
+    m_fileBytes = std::move(bytes);
 }
 
 Config::Group &Config::entries(const QString &group) const
@@ -247,25 +237,82 @@ Config::Group &Config::entries(const QString &group) const
     const auto pending = m_unparsed.constFind(group);
     if (pending == m_unparsed.cend())
         return entries;
-    for (const QStringView line : QStringTokenizer(*pending, u'\n')) {
-        const QStringView text = line.trimmed();
-        const qsizetype equals = text.indexOf(u'=');
-        if (equals < 0)
-            continue; // a blank line
-        // Written files are sorted: a hint at the end makes each insertion cheap.
-        entries.insert(entries.cend(), text.first(equals).trimmed().toString(),
-                       text.sliced(equals + 1).trimmed().toString());
-    }
+    SettingsFile::parseEntries(*pending, entries);
     m_unparsed.erase(pending);
     if (m_unparsed.isEmpty())
         m_text.clear();
     return entries;
 }
 
+bool Config::merge(const QByteArray &current)
+{
+    SettingsFile::Parsed fresh = SettingsFile::parse(current);
+    // Another save made it a file we leave alone (see read()).
+    if (fresh.rejectedEntry)
+        return false;
+    QMap<QString, Group> merged;
+    for (auto group = fresh.groups.cbegin(); group != fresh.groups.cend(); ++group) {
+        Group &target = *merged.insert(merged.cend(), group.key(), Group());
+        SettingsFile::parseEntries(fresh.lines(*group), target);
+    }
+    for (auto changes = m_changes.cbegin(); changes != m_changes.cend(); ++changes) {
+        Group &target = merged[changes.key()];
+        if (changes->cleared)
+            target.clear();
+        const Group &ours = entries(changes.key());
+        for (const QString &key : changes->keys) {
+            const auto entry = ours.constFind(key);
+            if (entry == ours.cend())
+                target.remove(key);
+            else
+                target.insert(key, *entry);
+        }
+    }
+    // From now on the object holds the file as it will be written.
+    m_groups = std::move(merged);
+    m_unparsed.clear();
+    m_text.clear();
+    m_unreadText = fresh.rejectedAt >= 0 ? current.mid(fresh.rejectedAt) : QByteArray();
+    m_fileBytes = current;
+    return true;
+}
+
+void Config::refuseSave()
+{
+    // Whatever of the file this object could not read would be lost: the
+    // file stays as it is, as when no temporary file can be made.
+    qCWarning(lcVxmApp, "Config::write: %s could not be read whole; left unchanged",
+              qPrintable(m_fileName));
+    m_hasCurrentGroup = false;
+    m_currentGroup.clear();
+}
+
 void Config::write()
 {
     if (m_keepFile)
         return;
+    if (m_readFailed) {
+        refuseSave();
+        return;
+    }
+
+    // Saves of one file take turns: each reads the file again and applies its
+    // own changes to it. Without the lock (a file system without locks, or a
+    // holder that does not let go) the save still merges, and only a save in
+    // the same moment can be lost, as it could before locking.
+    std::optional<SettingsFile::SaveLock> lock;
+    lock.emplace(m_fileName);
+    if (lock->lockingFailed())
+        qCWarning(lcVxmApp, "Config::write: cannot lock %s (%s); saving without the lock",
+                  qPrintable(m_fileName), std::strerror(lock->error()));
+    QByteArray current;
+    if (SettingsFile::readAll(m_fileName, &current) == SettingsFile::ReadResult::Failed) {
+        refuseSave();
+        return;
+    }
+    if (current != m_fileBytes && !merge(current))
+        return;
+
     // A unique temporary file in the same folder, synced and renamed over the
     // old one: readers and a crash see the old file or the new one, whole.
     QSaveFile file(m_fileName);
@@ -292,11 +339,16 @@ void Config::write()
     }
     const QByteArray bytes = text.toUtf8() + m_unreadText;
 
-    if (file.write(bytes) != bytes.size()) {
-        showOutOfSpace();
+    // commit() syncs too but does not look at the outcome: a file that did
+    // not reach the disk must not replace one that did.
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
         file.cancelWriting();
+        // Not held while the message waits: other saves of the file go on.
+        lock.reset();
+        showOutOfSpace();
         return;
     }
     // A failed commit removes the temporary file and leaves the old one alone.
-    file.commit();
+    if (file.commit())
+        m_fileBytes = bytes;
 }

@@ -5,6 +5,7 @@
 
 #include <QtCore/qbytearray.h>
 #include <QtCore/qmap.h>
+#include <QtCore/qset.h>
 #include <QtCore/qstring.h>
 #include <QtCore/qstringlist.h>
 
@@ -22,6 +23,11 @@
     is kept as it stands and written back after the groups. A file that starts
     with an entry before any header is never written, since that entry would
     join the last written group.
+
+    Saves merge: under a lock on the file, a save reads the file again and
+    applies only what this object changed, so that objects in other processes
+    saving the same file in between lose nothing. A file that exists but could
+    not be read whole is never replaced by the object that failed to read it.
 */
 class VXM_EXPORT Config
 {
@@ -66,26 +72,37 @@ public:
     QStringList readListEntry(const QString &key, const QChar &separator) const;
 
     /*!
-        Writes the whole file now, through a temporary file in the same folder
-        that replaces the old one only when complete. Does not clear the
+        Writes the file now: the file as it is, with this object's changes
+        applied, through a temporary file in the same folder that is synced
+        and replaces the old one only when complete. Does not clear the
         changed state, so the destructor writes again. Does nothing for a file
-        whose reading stopped at an entry before any header.
+        whose reading stopped at an entry before any header, nor for one that
+        this object could not read whole.
     */
     void write();
 
 private:
     using Group = QMap<QString, QString>;
+    // What this object changed in one group: all that a save applies to the
+    // file as it is then, so that other objects' saves in between survive.
+    struct Changes
+    {
+        bool cleared = false;
+        QSet<QString> keys; // set or removed: the group map has the outcome
+    };
 
     void read();
-    bool parse(QStringView line);
+    bool merge(const QByteArray &current);
     Group &entries(const QString &group) const;
     void setEntry(const QString &key, const QString &value);
+    void touch(const QString &key);
+    void refuseSave();
 
     // Groups are checked line by line when read, but their entries are taken
     // apart only when the group is first used: most callers read one group.
     mutable QMap<QString, Group> m_groups;
     mutable QMap<QString, QStringView> m_unparsed; // group -> its entry lines in m_text
-    mutable QString m_text;                       // the file, while groups are unparsed
+    mutable QString m_text;                        // the file, while groups are unparsed
     QString m_currentGroup;
     bool m_hasCurrentGroup = false;
     QString m_fileName;
@@ -93,6 +110,11 @@ private:
     // The text from the first rejected line on, as read: written back unchanged.
     QByteArray m_unreadText;
     bool m_keepFile = false;
+    // The file could not be read whole: its content is unknown, so never replaced.
+    bool m_readFailed = false;
+    // The file as last read or written: when it is still so, nobody else saved.
+    QByteArray m_fileBytes;
+    QMap<QString, Changes> m_changes;
 
     Q_DISABLE_COPY_MOVE(Config)
 };

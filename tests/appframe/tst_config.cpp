@@ -1,20 +1,29 @@
 #include <vxm/config.h>
 
+#include <qpe/config.h>
+
+#include <faultinject.h>
 #include <vxmtest.h>
 
+#include <QtCore/qdeadlinetimer.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qelapsedtimer.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qrandom.h>
+#include <QtCore/qthread.h>
 #include <QtCore/qtimer.h>
 #include <QtCore/qtranslator.h>
 #include <QtWidgets/qmessagebox.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -106,6 +115,95 @@ QByteArray wholeFileToken(const QByteArray &content)
     const QByteArray token = content.mid(start + 3, end - start - 3);
     return raceText(token) == content ? token : QByteArray();
 }
+
+// The key writers: each saves its own keys one at a time, alternating
+// between two groups, so that every save of every writer races the others.
+constexpr int keyWriterCount = 8;
+constexpr int keysPerWriter = 25;
+
+QString keyWriterName()
+{
+    return u"keywriters"_s;
+}
+
+QString keyWriterGroup(int key)
+{
+    return key % 2 ? u"Odd"_s : u"Even"_s;
+}
+
+QString keyWriterKey(const QString &writer, int key)
+{
+    return u"%1-%2"_s.arg(writer).arg(key);
+}
+
+int runKeyWriter(const QString &writer, const QString &startFile)
+{
+    // Started one after the other, the writers begin together.
+    const QDeadlineTimer deadline(30000);
+    while (!QFileInfo::exists(startFile)) {
+        if (deadline.hasExpired())
+            return 2;
+        QThread::msleep(1);
+    }
+    for (int key = 0; key < keysPerWriter; ++key) {
+        Config config(keyWriterName());
+        config.setGroup(keyWriterGroup(key));
+        config.writeEntry(keyWriterKey(writer, key), key);
+    }
+    return 0;
+}
+
+// Whether a file is one whole save: header and entry lines only, each ended.
+bool isWholeSave(const QByteArray &content)
+{
+    if (!content.endsWith('\n'))
+        return false;
+    const QList<QByteArray> lines = content.chopped(1).split('\n');
+    for (const QByteArray &line : lines) {
+        const bool header = line.startsWith('[') && line.endsWith(']');
+        if (!header && !line.contains(" = "))
+            return false;
+    }
+    return true;
+}
+
+// A file of 2000 entries, 40 groups of 50.
+QByteArray largeFile()
+{
+    QByteArray text;
+    for (int group = 0; group < 40; ++group) {
+        text += "[G" + QByteArray::number(group + 10) + "]\n";
+        for (int key = 0; key < 50; ++key)
+            text += "key" + QByteArray::number(key + 10) + " = value of key "
+                    + QByteArray::number(key) + " in group " + QByteArray::number(group) + '\n';
+    }
+    return text;
+}
+
+// Closes the message box a save shows and remembers its text.
+class MessageCloser : public QObject
+{
+public:
+    // lockFile: noted whether it exists while the box is up.
+    explicit MessageCloser(const QString &lockFile)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this, lockFile] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            caption = box->windowTitle();
+            lockHeld = QFileInfo::exists(lockFile);
+            box->accept();
+        });
+        m_timer.start(10);
+    }
+
+    QString caption;
+    bool lockHeld = false;
+
+private:
+    QTimer m_timer;
+};
 
 } // namespace
 
@@ -522,6 +620,310 @@ private Q_SLOTS:
         QCOMPARE(temporaryFilesBeside(name), QStringList());
     }
 
+    void concurrentWritersLoseNothing()
+    {
+        const QString path = settingsFile(keyWriterName());
+        writeFile(path, "[Keep]\nk = 1\n");
+        const QString startFile = VxmTest::homeDir() + "/start-writers"_L1;
+        QFile::remove(startFile);
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (int writer = 0; writer < keyWriterCount; ++writer) {
+            auto process = std::make_unique<QProcess>();
+            process->setProgram(QCoreApplication::applicationFilePath());
+            process->setArguments({ u"--write-keys"_s, u"w%1"_s.arg(writer), startFile });
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->setStandardOutputFile(QProcess::nullDevice());
+            process->start();
+            QVERIFY(process->waitForStarted(10000));
+            writers.push_back(std::move(process));
+        }
+        writeFile(startFile, QByteArray());
+
+        // Readers meanwhile find one whole save each time.
+        auto running = [&] {
+            return std::any_of(writers.cbegin(), writers.cend(), [](const auto &process) {
+                return process->state() != QProcess::NotRunning;
+            });
+        };
+        const QDeadlineTimer deadline(60000);
+        while (running() && !deadline.hasExpired()) {
+            const QByteArray content = readFile(path);
+            QVERIFY2(isWholeSave(content) && content.contains("[Keep]\nk = 1\n"),
+                     content.left(200).constData());
+            for (const auto &process : writers)
+                process->waitForFinished(1);
+        }
+        for (const auto &process : writers) {
+            QVERIFY(process->state() == QProcess::NotRunning || process->waitForFinished(10000));
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+        QFile::remove(startFile);
+
+        Config config(keyWriterName());
+        int lost = 0;
+        for (int writer = 0; writer < keyWriterCount; ++writer) {
+            for (int key = 0; key < keysPerWriter; ++key) {
+                config.setGroup(keyWriterGroup(key));
+                if (config.readNumEntry(keyWriterKey(u"w%1"_s.arg(writer), key), -1) != key)
+                    ++lost;
+            }
+        }
+        QCOMPARE(lost, 0);
+        config.setGroup(u"Keep"_s);
+        QCOMPARE(config.readEntry(u"k"_s), u"1"_s);
+        QCOMPARE(temporaryFilesBeside(keyWriterName()), QStringList());
+    }
+
+    void savesMergeWithOthers_data()
+    {
+        QTest::addColumn<QByteArray>("faults");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ConfigSteps>("ours");
+        QTest::addColumn<ConfigSteps>("theirs"); // saved while ours is open...
+        QTest::addColumn<QByteArray>("between"); // ...or, when not null, this file written
+        QTest::addColumn<QByteArray>("written");
+
+        auto in = [](const char *group, ConfigSteps then) {
+            return ConfigSteps([group, then](Config &config) {
+                config.setGroup(QLatin1String(group));
+                then(config);
+            });
+        };
+        const ConfigSteps nothing = [](Config &) {};
+        const QByteArray none;
+        // Without a lock (ENOLCK) saves still merge.
+        for (const QByteArray &faults : { QByteArray(), QByteArray("nolock") }) {
+            const QByteArray tag = faults.isEmpty() ? "locked: " : "no lock: ";
+            auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow((tag + name).constData()) << faults;
+            };
+            row("other keys of the group") << QByteArray("[G]\na = 1\n")
+                                           << in("G", [](Config &c) { c.writeEntry(u"b"_s, 2); })
+                                           << in("G", [](Config &c) { c.writeEntry(u"c"_s, 3); })
+                                           << none << QByteArray("[G]\na = 1\nb = 2\nc = 3\n");
+            row("their removal of a key we left alone")
+                    << QByteArray("[G]\na = 1\nb = 1\n")
+                    << in("G", [](Config &c) { c.writeEntry(u"a"_s, 2); })
+                    << in("G", [](Config &c) { c.removeEntry(u"b"_s); }) << none
+                    << QByteArray("[G]\na = 2\n");
+            row("our removal of a key they changed")
+                    << QByteArray("[G]\na = 1\n")
+                    << in("G", [](Config &c) { c.removeEntry(u"a"_s); })
+                    << in("G", [](Config &c) { c.writeEntry(u"a"_s, 5); }) << none
+                    << QByteArray("[G]\n");
+            row("our change of a key they changed")
+                    << QByteArray("[G]\na = 1\n")
+                    << in("G", [](Config &c) { c.writeEntry(u"a"_s, 2); })
+                    << in("G", [](Config &c) { c.writeEntry(u"a"_s, 5); }) << none
+                    << QByteArray("[G]\na = 2\n");
+            row("groups each of us created") << QByteArray("[A]\n") << in("N", [](Config &) {})
+                                             << in("T", [](Config &c) { c.writeEntry(u"t"_s, 1); })
+                                             << none << QByteArray("[A]\n[N]\n[T]\nt = 1\n");
+            row("our cleared group drops what they added") << QByteArray(
+                    "[G]\na = 1\n[H]\n") << in("G", [](Config &c) {
+                c.clearGroup();
+                c.writeEntry(u"z"_s, 1);
+            }) << ConfigSteps([](Config &c) {
+                c.setGroup(u"G"_s);
+                c.writeEntry(u"b"_s, 2);
+                c.setGroup(u"H"_s);
+                c.writeEntry(u"h"_s, 3);
+            }) << none << QByteArray("[G]\nz = 1\n[H]\nh = 3\n");
+            row("their unread lines stay after the groups")
+                    << QByteArray("[A]\na = 1\n")
+                    << in("A", [](Config &c) { c.writeEntry(u"b"_s, 2); }) << nothing
+                    << QByteArray("[A]\na = 1\njunk\n[Z]\nz = 1\n")
+                    << QByteArray("[A]\na = 1\nb = 2\njunk\n[Z]\nz = 1\n");
+            row("their file with an entry before any header is left alone")
+                    << QByteArray("[A]\n") << in("A", [](Config &c) { c.writeEntry(u"a"_s, 1); })
+                    << nothing << QByteArray("k = v\n[A]\n") << QByteArray("k = v\n[A]\n");
+            row("emptied in between: what we did not change stays gone")
+                    << QByteArray("[G]\na = 1\n")
+                    << in("G", [](Config &c) { c.writeEntry(u"b"_s, 2); }) << nothing
+                    << QByteArray("") << QByteArray("[G]\nb = 2\n");
+        }
+    }
+
+    void savesMergeWithOthers()
+    {
+        QFETCH(QByteArray, faults);
+        QFETCH(QByteArray, content);
+        QFETCH(ConfigSteps, ours);
+        QFETCH(ConfigSteps, theirs);
+        QFETCH(QByteArray, between);
+        QFETCH(QByteArray, written);
+
+        const QString name = rowName();
+        writeFile(settingsFile(name), content);
+        {
+            FaultInject::Scope scope(VxmTest::settingsDir(), faults);
+            Config config(name);
+            ours(config);
+            if (between.isNull()) {
+                Config other(name);
+                theirs(other);
+            } else {
+                writeFile(settingsFile(name), between);
+            }
+        }
+        QCOMPARE(readFile(settingsFile(name)), written);
+        QCOMPARE(temporaryFilesBeside(name), QStringList());
+    }
+
+    void explicitWriteThenMoreChanges()
+    {
+        // The object holds the file as saved; a second save merges again.
+        const QString name = rowName();
+        Config config(name);
+        config.setGroup(u"G"_s);
+        config.writeEntry(u"a"_s, 1);
+        config.write();
+        {
+            Config other(name);
+            other.setGroup(u"G"_s);
+            QCOMPARE(other.readNumEntry(u"a"_s), 1);
+            other.writeEntry(u"b"_s, 2);
+        }
+        config.writeEntry(u"c"_s, 3);
+        config.write();
+        QCOMPARE(config.readNumEntry(u"b"_s), 2);
+        QCOMPARE(readFile(settingsFile(name)), QByteArray("[G]\na = 1\nb = 2\nc = 3\n"));
+    }
+
+    void leftoverLockFileIsTaken()
+    {
+        // A writer killed while saving leaves its lock file, but not its lock.
+        const QString name = rowName();
+        writeFile(settingsFile(name) + ".lock"_L1, QByteArray());
+        {
+            Config config(name);
+            config.setGroup(u"G"_s);
+            config.writeEntry(u"k"_s, 1);
+        }
+        QCOMPARE(readFile(settingsFile(name)), QByteArray("[G]\nk = 1\n"));
+        QCOMPARE(temporaryFilesBeside(name), QStringList());
+    }
+
+    void readErrorsKeepTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("faults");
+        QTest::addColumn<bool>("whenSaving"); // the faults start after a good read
+        QTest::newRow("EIO half-way") << QByteArray("read:40000") << false;
+        QTest::newRow("EIO at once") << QByteArray("read:0") << false;
+        QTest::newRow("EACCES on opening") << QByteArray("open-read") << false;
+        QTest::newRow("EIO half-way when saving") << QByteArray("read:40000") << true;
+        QTest::newRow("EACCES when saving") << QByteArray("open-read") << true;
+    }
+
+    void readErrorsKeepTheFile()
+    {
+        QFETCH(QByteArray, faults);
+        QFETCH(bool, whenSaving);
+
+        const QString name = rowName();
+        const QByteArray content = largeFile();
+        writeFile(settingsFile(name), content);
+        {
+            std::optional<FaultInject::Scope> scope;
+            if (!whenSaving)
+                scope.emplace(settingsFile(name), faults);
+            Config config(name);
+            // A file not read whole reads as an unreadable one: defaults only.
+            QCOMPARE(config.isValid(), whenSaving);
+            config.setGroup(u"G12"_s);
+            QCOMPARE(config.readEntry(u"key10"_s, u"default"_s),
+                     whenSaving ? u"value of key 0 in group 2"_s : u"default"_s);
+            config.writeEntry(u"key10"_s, u"changed"_s);
+            config.setGroup(u"New"_s);
+            if (whenSaving)
+                scope.emplace(settingsFile(name), faults);
+            config.write();
+            QVERIFY(!config.isValid());
+        }
+        QCOMPARE(readFile(settingsFile(name)), content);
+        QCOMPARE(temporaryFilesBeside(name), QStringList());
+    }
+
+    void failedSyncKeepsTheOldFile()
+    {
+        const QString name = rowName();
+        const QByteArray before = "[G]\nk = old\n";
+        writeFile(settingsFile(name), before);
+        MessageCloser closer(settingsFile(name) + ".lock"_L1);
+        {
+            FaultInject::Scope scope(VxmTest::settingsDir(), "fsync");
+            Config config(name);
+            config.setGroup(u"G"_s);
+            config.writeEntry(u"k"_s, u"new"_s);
+        }
+        QCOMPARE(closer.caption, u"Out of Space"_s);
+        // Other saves of the file need not wait for the user.
+        QVERIFY(!closer.lockHeld);
+        QCOMPARE(readFile(settingsFile(name)), before);
+        QCOMPARE(temporaryFilesBeside(name), QStringList());
+    }
+
+    void bothReadersAgree_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("value"); // of the key "id"; null: absent
+
+        const QString absent;
+        // UTF-8 only: a UTF-16 file is not a settings file.
+        QTest::newRow("UTF-16LE with byte-order mark")
+                << QByteArray("\xff\xfe[\0S\0t\0y\0l\0e\0]\0\n\0i\0d\0 \0=\0 \0"
+                              "2\0\n\0",
+                              32)
+                << u"Style"_s << absent;
+        QTest::newRow("UTF-16BE with byte-order mark")
+                << QByteArray("\xfe\xff\0[\0S\0t\0y\0l\0e\0]\0\n\0i\0d\0 \0=\0 \0"
+                              "2\0\n",
+                              32)
+                << u"Style"_s << absent;
+        QTest::newRow("UTF-8 byte-order mark")
+                << QByteArray("\xef\xbb\xbf[Style]\nid = 2\n") << u"Style"_s << u"2"_s;
+        QTest::newRow("CR LF line ends")
+                << QByteArray("[Style]\r\nid = 2\r\n") << u"Style"_s << u"2"_s;
+        // A carriage return inside a line is part of it, as the writer keeps it.
+        QTest::newRow("CR inside a header: not this group")
+                << QByteArray("[Sty\rle]\nid = 2\n") << u"Style"_s << absent;
+        QTest::newRow("CR inside a header: that group")
+                << QByteArray("[Sty\rle]\nid = 2\n") << u"Sty\rle"_s << u"2"_s;
+        QTest::newRow("CR inside a value")
+                << QByteArray("[Style]\nid = 2\r3\n") << u"Style"_s << u"2\r3"_s;
+        QTest::newRow("CR alone ends no line")
+                << QByteArray("[Style]\rid = 2\r") << u"Style]\rid = 2"_s << absent;
+        QTest::newRow("incomplete UTF-8 at the end")
+                << QByteArray("[Style]\nid = ab\xc3") << u"Style"_s << u"ab\ufffd"_s;
+        QTest::newRow("byte that is not UTF-8") << QByteArray("[Style]\nid = a\xff"
+                                                              "b\n")
+                                                << u"Style"_s << u"a\ufffdb"_s;
+        QTest::newRow("NUL inside a value")
+                << QByteArray("[Style]\nid = a\0b\n", 17) << u"Style"_s << u"a\0b"_s;
+    }
+
+    void bothReadersAgree()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, group);
+        QFETCH(QString, value);
+
+        const QString name = rowName();
+        writeFile(settingsFile(name), content);
+        const QString fallback = u"default"_s;
+        const QString expected = value.isNull() ? fallback : value;
+        {
+            Qtopia::Config platform(name);
+            platform.setGroup(group);
+            QCOMPARE(platform.readEntry(u"id"_s, fallback), expected);
+        }
+        Config toolkit(name);
+        toolkit.setGroup(group);
+        QCOMPARE(toolkit.readEntry(u"id"_s, fallback), expected);
+    }
+
     void concurrentSavesAndKills()
     {
         // Two processes save the same file in a loop while this one reads it;
@@ -576,6 +978,8 @@ int main(int argc, char **argv)
 {
     if (argc > 2 && qstrcmp(argv[1], "--write-loop") == 0)
         return runWriter(argv[2]);
+    if (argc > 3 && qstrcmp(argv[1], "--write-keys") == 0)
+        return runKeyWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     VxmTest::Environment environment;
     static int testArgc = argc;
     QApplication app(testArgc, argv);

@@ -1,9 +1,13 @@
 #include <qpe/config.h>
 
+#include <faultinject.h>
 #include <vxmtest.h>
 
 #include <QtCore/qfile.h>
 #include <QtCore/qfileinfo.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 class TestQtopiaConfig : public QObject
 {
@@ -105,6 +109,53 @@ private Q_SLOTS:
         QCOMPARE(Qtopia::Config::fileName(QStringLiteral("vxm"), Qtopia::Config::User),
                  QString::fromLocal8Bit(home) + QLatin1String("/Settings/vxm.conf"));
         qputenv("HOME", home);
+    }
+
+    void readErrorGivesDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("faults");
+        QTest::newRow("EIO half-way") << QByteArray("read:20");
+        QTest::newRow("EACCES on opening") << QByteArray("open-read");
+    }
+
+    void readErrorGivesDefaults()
+    {
+        // Part of a file is not the file: nothing of it is taken.
+        QFETCH(QByteArray, faults);
+        const QString path = writeSettings(QStringLiteral("failing"),
+                                           "[Style]\nid = 2\nname = a long enough value\n");
+        FaultInject::Scope scope(path, faults);
+        Qtopia::Config config(QStringLiteral("failing"));
+        QVERIFY(!config.isValid());
+        config.setGroup(QStringLiteral("Style"));
+        QCOMPARE(config.readNumEntry(QStringLiteral("id"), -7), -7);
+    }
+
+    void homeUnsetOrEmpty_data()
+    {
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("unset") << true;
+        QTest::newRow("empty") << false;
+    }
+
+    void homeUnsetOrEmpty()
+    {
+        // The user's home from the password database, never "/Settings" of all users.
+        QFETCH(bool, unset);
+        const struct passwd *user = ::getpwuid(::getuid());
+        if (!user || !user->pw_dir || !*user->pw_dir)
+            QSKIP("this user has no home in the password database");
+        const QString expected = QDir::cleanPath(QFile::decodeName(user->pw_dir))
+                + QLatin1String("/Settings/vxm.conf");
+        const QByteArray home = qgetenv("HOME");
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", QByteArray());
+        const QString fileName = Qtopia::Config::fileName(QStringLiteral("vxm"),
+                                                          Qtopia::Config::User);
+        qputenv("HOME", home);
+        QCOMPARE(fileName, expected);
     }
 };
 
