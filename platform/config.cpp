@@ -2,14 +2,27 @@
 
 #include "settingsfile.h"
 
+#include <QtCore/qmap.h>
+
 namespace Qtopia {
+
+// Copies of a reader share what it read: it never changes after construction
+// but for the current group, which a copy gets its own of on first change.
+class ConfigPrivate : public QSharedData
+{
+public:
+    using Group = QMap<QString, QString>;
+    QMap<QString, Group> groups;
+    QString group;
+    bool hasGroup = false;
+};
 
 QString Config::fileName(const QString &name, Domain domain)
 {
     return domain == File ? name : SettingsFile::path(name);
 }
 
-Config::Config(const QString &name, Domain domain)
+Config::Config(const QString &name, Domain domain) : d(new ConfigPrivate)
 {
     // The same reading as the toolkit's own settings class, which writes the files.
     QByteArray bytes;
@@ -18,28 +31,32 @@ Config::Config(const QString &name, Domain domain)
     const SettingsFile::Parsed parsed = SettingsFile::parse(bytes);
     for (auto group = parsed.groups.cbegin(); group != parsed.groups.cend(); ++group)
         SettingsFile::parseEntries(parsed.lines(*group),
-                                   *m_groups.insert(m_groups.cend(), group.key(), Group()));
-    m_group = parsed.lastGroup;
-    m_hasGroup = parsed.hasLastGroup;
+                                   *d->groups.insert(d->groups.cend(), group.key(), ConfigPrivate::Group()));
+    d->group = parsed.lastGroup;
+    d->hasGroup = parsed.hasLastGroup;
 }
+
+Config::Config(const Config &other) = default;
+Config &Config::operator=(const Config &other) = default;
+Config::~Config() = default;
 
 bool Config::isValid() const
 {
-    return m_hasGroup;
+    return d->hasGroup;
 }
 
 void Config::setGroup(const QString &group)
 {
-    m_group = group;
-    m_hasGroup = true;
+    d->group = group;
+    d->hasGroup = true;
 }
 
 QString Config::readEntry(const QString &key, const QString &defaultValue) const
 {
-    if (!m_hasGroup)
+    if (!d->hasGroup)
         return defaultValue;
-    const auto group = m_groups.constFind(m_group);
-    if (group == m_groups.cend())
+    const auto group = d->groups.constFind(d->group);
+    if (group == d->groups.cend())
         return defaultValue;
     const auto entry = group->constFind(key);
     return entry == group->cend() ? defaultValue : *entry;

@@ -3,10 +3,12 @@
 
 #include <qpe/qpe_export.h>
 
-#include <QtCore/qmap.h>
+#include <QtCore/qshareddata.h>
 #include <QtCore/qstring.h>
 
 namespace Qtopia {
+
+class ConfigPrivate;
 
 // Read-only view of one of the user's settings files. It reads them through
 // the same reader as the toolkit's own settings class (settingsfile.h) and
@@ -26,11 +28,12 @@ public:
 
     static QString fileName(const QString &name, Domain domain);
 
+    Config(const Config &other);
+    Config &operator=(const Config &other);
+    ~Config();
+
 private:
-    using Group = QMap<QString, QString>;
-    QMap<QString, Group> m_groups;
-    QString m_group;
-    bool m_hasGroup = false;
+    QSharedDataPointer<ConfigPrivate> d;
 };
 
 } // namespace Qtopia

@@ -5,6 +5,7 @@
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qsavefile.h>
+#include <QtCore/qset.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qmessagebox.h>
 
@@ -19,6 +20,37 @@
 
 using namespace Qt::StringLiterals;
 namespace SettingsFile = Qtopia::SettingsFile;
+
+class ConfigPrivate
+{
+public:
+    using Group = QMap<QString, QString>;
+    // What this object changed in one group: all that a save applies to the
+    // file as it is then, so that other objects' saves in between survive.
+    struct Changes
+    {
+        bool cleared = false;
+        QSet<QString> keys; // set or removed: the group map has the outcome
+    };
+
+    // Groups are checked line by line when read, but their entries are taken
+    // apart only when the group is first used: most callers read one group.
+    QMap<QString, Group> groups;
+    QMap<QString, QStringView> unparsed; // group -> its entry lines in text
+    QString text;                        // the file, while groups are unparsed
+    QString currentGroup;
+    bool hasCurrentGroup = false;
+    QString fileName;
+    bool changed = false;
+    // The text from the first rejected line on, as read: written back unchanged.
+    QByteArray unreadText;
+    bool keepFile = false;
+    // The file could not be read whole: its content is unknown, so never replaced.
+    bool readFailed = false;
+    // The file as last read or written: when it is still so, nobody else saved.
+    QByteArray fileBytes;
+    QMap<QString, Changes> changes;
+};
 
 namespace {
 
@@ -43,63 +75,63 @@ void showOutOfSpace()
 
 } // namespace
 
-Config::Config(const QString &name)
+Config::Config(const QString &name) : d(std::make_unique<ConfigPrivate>())
 {
     // One level only, private to the user; a failure shows later as an unreadable file.
     ::mkdir(QFile::encodeName(SettingsFile::folder()).constData(), 0700);
-    m_fileName = SettingsFile::path(name);
+    d->fileName = SettingsFile::path(name);
     read();
 }
 
 Config::~Config()
 {
-    if (m_changed)
+    if (d->changed)
         write();
 }
 
 bool Config::isValid() const
 {
-    return m_hasCurrentGroup;
+    return d->hasCurrentGroup;
 }
 
 bool Config::hasKey(const QString &key) const
 {
-    return m_hasCurrentGroup && entries(m_currentGroup).contains(key);
+    return d->hasCurrentGroup && entries(d->currentGroup).contains(key);
 }
 
 void Config::setGroup(const QString &group)
 {
-    if (!m_groups.contains(group)) {
-        m_groups.insert(group, Group());
-        m_changes[group]; // a save makes sure the group exists
-        m_changed = true;
+    if (!d->groups.contains(group)) {
+        d->groups.insert(group, Group());
+        d->changes[group]; // a save makes sure the group exists
+        d->changed = true;
     }
-    m_currentGroup = group;
-    m_hasCurrentGroup = true;
+    d->currentGroup = group;
+    d->hasCurrentGroup = true;
 }
 
 QString Config::group() const
 {
-    return m_hasCurrentGroup ? m_currentGroup : QString();
+    return d->hasCurrentGroup ? d->currentGroup : QString();
 }
 
 void Config::setEntry(const QString &key, const QString &value)
 {
-    if (!m_hasCurrentGroup)
+    if (!d->hasCurrentGroup)
         return;
-    Group &group = entries(m_currentGroup);
+    Group &group = entries(d->currentGroup);
     const auto it = group.constFind(key);
     const QString stored = it == group.cend() ? QString() : *it;
     if (!differs(stored, value))
         return;
     group.insert(key, value);
     touch(key);
-    m_changed = true;
+    d->changed = true;
 }
 
 void Config::touch(const QString &key)
 {
-    m_changes[m_currentGroup].keys.insert(key);
+    d->changes[d->currentGroup].keys.insert(key);
 }
 
 void Config::writeEntry(const QString &key, const QString &value)
@@ -134,32 +166,32 @@ void Config::writeEntry(const QString &key, const QStringList &list, const QChar
 
 void Config::removeEntry(const QString &key)
 {
-    if (!m_hasCurrentGroup)
+    if (!d->hasCurrentGroup)
         return;
-    entries(m_currentGroup).remove(key);
+    entries(d->currentGroup).remove(key);
     touch(key);
-    m_changed = true;
+    d->changed = true;
 }
 
 void Config::clearGroup()
 {
-    if (!m_hasCurrentGroup)
+    if (!d->hasCurrentGroup)
         return;
-    Group &group = entries(m_currentGroup);
+    Group &group = entries(d->currentGroup);
     if (group.isEmpty())
         return;
     group.clear();
-    Changes &changes = m_changes[m_currentGroup];
+    ConfigPrivate::Changes &changes = d->changes[d->currentGroup];
     changes.cleared = true;
     changes.keys.clear();
-    m_changed = true;
+    d->changed = true;
 }
 
 QString Config::readEntry(const QString &key, const QString &defaultValue) const
 {
-    if (!m_hasCurrentGroup)
+    if (!d->hasCurrentGroup)
         return defaultValue;
-    const Group &group = entries(m_currentGroup);
+    const Group &group = entries(d->currentGroup);
     const auto entry = group.constFind(key);
     return entry == group.cend() ? defaultValue : *entry;
 }
@@ -186,61 +218,61 @@ QStringList Config::readListEntry(const QString &key, const QChar &separator) co
 
 void Config::read()
 {
-    m_changed = false;
-    m_hasCurrentGroup = false;
-    m_currentGroup.clear();
-    m_unreadText.clear();
-    m_keepFile = false;
-    m_readFailed = false;
-    m_fileBytes.clear();
-    m_changes.clear();
+    d->changed = false;
+    d->hasCurrentGroup = false;
+    d->currentGroup.clear();
+    d->unreadText.clear();
+    d->keepFile = false;
+    d->readFailed = false;
+    d->fileBytes.clear();
+    d->changes.clear();
 
     QByteArray bytes;
-    switch (SettingsFile::readAll(m_fileName, &bytes)) {
+    switch (SettingsFile::readAll(d->fileName, &bytes)) {
         case SettingsFile::ReadResult::Missing:
             return;
         case SettingsFile::ReadResult::Failed:
-            m_readFailed = true;
+            d->readFailed = true;
             return;
         case SettingsFile::ReadResult::Read:
             break;
     }
 
     SettingsFile::Parsed parsed = SettingsFile::parse(bytes);
-    m_text = std::move(parsed.text);
+    d->text = std::move(parsed.text);
     for (auto group = parsed.groups.cbegin(); group != parsed.groups.cend(); ++group) {
-        m_groups.insert(m_groups.cend(), group.key(), Group());
+        d->groups.insert(d->groups.cend(), group.key(), Group());
         if (group->end > group->begin)
-            m_unparsed.insert(m_unparsed.cend(), group.key(),
-                              QStringView(m_text).sliced(group->begin, group->end - group->begin));
+            d->unparsed.insert(d->unparsed.cend(), group.key(),
+                              QStringView(d->text).sliced(group->begin, group->end - group->begin));
     }
     if (parsed.rejectedAt >= 0) {
         // Nothing below a line we cannot read may be lost: keep it for write().
-        m_unreadText = bytes.mid(parsed.rejectedAt);
+        d->unreadText = bytes.mid(parsed.rejectedAt);
         // An entry before any header would be read back as one of the written
         // groups, and the groups below it would undo our writes: keep the file.
-        m_keepFile = parsed.rejectedEntry;
+        d->keepFile = parsed.rejectedEntry;
     } else if (parsed.hasLastGroup) {
-        m_currentGroup = parsed.lastGroup;
-        m_hasCurrentGroup = true;
+        d->currentGroup = parsed.lastGroup;
+        d->hasCurrentGroup = true;
     }
-    if (m_unparsed.isEmpty())
-        m_text.clear();
-    m_fileBytes = std::move(bytes);
+    if (d->unparsed.isEmpty())
+        d->text.clear();
+    d->fileBytes = std::move(bytes);
 }
 
 Config::Group &Config::entries(const QString &group) const
 {
-    Group &entries = m_groups[group];
-    if (m_unparsed.isEmpty())
+    Group &entries = d->groups[group];
+    if (d->unparsed.isEmpty())
         return entries;
-    const auto pending = m_unparsed.constFind(group);
-    if (pending == m_unparsed.cend())
+    const auto pending = d->unparsed.constFind(group);
+    if (pending == d->unparsed.cend())
         return entries;
     SettingsFile::parseEntries(*pending, entries);
-    m_unparsed.erase(pending);
-    if (m_unparsed.isEmpty())
-        m_text.clear();
+    d->unparsed.erase(pending);
+    if (d->unparsed.isEmpty())
+        d->text.clear();
     return entries;
 }
 
@@ -255,7 +287,7 @@ bool Config::merge(const QByteArray &current)
         Group &target = *merged.insert(merged.cend(), group.key(), Group());
         SettingsFile::parseEntries(fresh.lines(*group), target);
     }
-    for (auto changes = m_changes.cbegin(); changes != m_changes.cend(); ++changes) {
+    for (auto changes = d->changes.cbegin(); changes != d->changes.cend(); ++changes) {
         Group &target = merged[changes.key()];
         if (changes->cleared)
             target.clear();
@@ -269,11 +301,11 @@ bool Config::merge(const QByteArray &current)
         }
     }
     // From now on the object holds the file as it will be written.
-    m_groups = std::move(merged);
-    m_unparsed.clear();
-    m_text.clear();
-    m_unreadText = fresh.rejectedAt >= 0 ? current.mid(fresh.rejectedAt) : QByteArray();
-    m_fileBytes = current;
+    d->groups = std::move(merged);
+    d->unparsed.clear();
+    d->text.clear();
+    d->unreadText = fresh.rejectedAt >= 0 ? current.mid(fresh.rejectedAt) : QByteArray();
+    d->fileBytes = current;
     return true;
 }
 
@@ -282,16 +314,16 @@ void Config::refuseSave()
     // Whatever of the file this object could not read would be lost: the
     // file stays as it is, as when no temporary file can be made.
     qCWarning(lcVxmApp, "Config::write: %s could not be read whole; left unchanged",
-              qPrintable(m_fileName));
-    m_hasCurrentGroup = false;
-    m_currentGroup.clear();
+              qPrintable(d->fileName));
+    d->hasCurrentGroup = false;
+    d->currentGroup.clear();
 }
 
 void Config::write()
 {
-    if (m_keepFile)
+    if (d->keepFile)
         return;
-    if (m_readFailed) {
+    if (d->readFailed) {
         refuseSave();
         return;
     }
@@ -301,32 +333,32 @@ void Config::write()
     // holder that does not let go) the save still merges, and only a save in
     // the same moment can be lost, as it could before locking.
     std::optional<SettingsFile::SaveLock> lock;
-    lock.emplace(m_fileName);
+    lock.emplace(d->fileName);
     if (lock->lockingFailed())
         qCWarning(lcVxmApp, "Config::write: cannot lock %s (%s); saving without the lock",
-                  qPrintable(m_fileName), std::strerror(lock->error()));
+                  qPrintable(d->fileName), std::strerror(lock->error()));
     QByteArray current;
-    if (SettingsFile::readAll(m_fileName, &current) == SettingsFile::ReadResult::Failed) {
+    if (SettingsFile::readAll(d->fileName, &current) == SettingsFile::ReadResult::Failed) {
         refuseSave();
         return;
     }
-    if (current != m_fileBytes && !merge(current))
+    if (current != d->fileBytes && !merge(current))
         return;
 
     // A unique temporary file in the same folder, synced and renamed over the
     // old one: readers and a crash see the old file or the new one, whole.
-    QSaveFile file(m_fileName);
+    QSaveFile file(d->fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_hasCurrentGroup = false;
-        m_currentGroup.clear();
+        d->hasCurrentGroup = false;
+        d->currentGroup.clear();
         return;
     }
 
     QString text;
-    text.reserve(m_text.size() + 64);
-    while (!m_unparsed.isEmpty())
-        entries(m_unparsed.firstKey());
-    for (auto group = m_groups.cbegin(); group != m_groups.cend(); ++group) {
+    text.reserve(d->text.size() + 64);
+    while (!d->unparsed.isEmpty())
+        entries(d->unparsed.firstKey());
+    for (auto group = d->groups.cbegin(); group != d->groups.cend(); ++group) {
         text += u'[';
         text += group.key();
         text += "]\n"_L1;
@@ -337,7 +369,7 @@ void Config::write()
             text += u'\n';
         }
     }
-    const QByteArray bytes = text.toUtf8() + m_unreadText;
+    const QByteArray bytes = text.toUtf8() + d->unreadText;
 
     // commit() syncs too but does not look at the outcome: a file that did
     // not reach the disk must not replace one that did.
@@ -350,5 +382,5 @@ void Config::write()
     }
     // A failed commit removes the temporary file and leaves the old one alone.
     if (file.commit())
-        m_fileBytes = bytes;
+        d->fileBytes = bytes;
 }

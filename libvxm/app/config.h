@@ -5,9 +5,10 @@
 
 #include <QtCore/qbytearray.h>
 #include <QtCore/qmap.h>
-#include <QtCore/qset.h>
 #include <QtCore/qstring.h>
 #include <QtCore/qstringlist.h>
+
+#include <memory>
 
 /*!
     One settings file of the current user, $HOME/Settings/<name>.conf, held in
@@ -29,6 +30,8 @@
     saving the same file in between lose nothing. A file that exists but could
     not be read whole is never replaced by the object that failed to read it.
 */
+class ConfigPrivate;
+
 class VXM_EXPORT Config
 {
 public:
@@ -83,13 +86,6 @@ public:
 
 private:
     using Group = QMap<QString, QString>;
-    // What this object changed in one group: all that a save applies to the
-    // file as it is then, so that other objects' saves in between survive.
-    struct Changes
-    {
-        bool cleared = false;
-        QSet<QString> keys; // set or removed: the group map has the outcome
-    };
 
     void read();
     bool merge(const QByteArray &current);
@@ -98,23 +94,7 @@ private:
     void touch(const QString &key);
     void refuseSave();
 
-    // Groups are checked line by line when read, but their entries are taken
-    // apart only when the group is first used: most callers read one group.
-    mutable QMap<QString, Group> m_groups;
-    mutable QMap<QString, QStringView> m_unparsed; // group -> its entry lines in m_text
-    mutable QString m_text;                        // the file, while groups are unparsed
-    QString m_currentGroup;
-    bool m_hasCurrentGroup = false;
-    QString m_fileName;
-    bool m_changed = false;
-    // The text from the first rejected line on, as read: written back unchanged.
-    QByteArray m_unreadText;
-    bool m_keepFile = false;
-    // The file could not be read whole: its content is unknown, so never replaced.
-    bool m_readFailed = false;
-    // The file as last read or written: when it is still so, nobody else saved.
-    QByteArray m_fileBytes;
-    QMap<QString, Changes> m_changes;
+    std::unique_ptr<ConfigPrivate> d;
 
     Q_DISABLE_COPY_MOVE(Config)
 };

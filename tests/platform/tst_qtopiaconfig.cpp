@@ -60,6 +60,24 @@ private Q_SLOTS:
         QFile::remove(path);
     }
 
+    // A copy reads what the original read, and each keeps its own group.
+    void copiesKeepTheirOwnGroup()
+    {
+        const QString path = writeSettings(QStringLiteral("vxm"),
+                                           QByteArray("[A]\nid = 1\n[B]\nid = 2\n"));
+        Qtopia::Config original(QStringLiteral("vxm"));
+        original.setGroup(QStringLiteral("A"));
+        Qtopia::Config copy = original;
+        QFile::remove(path);
+        copy.setGroup(QStringLiteral("B"));
+        QCOMPARE(copy.readNumEntry(QStringLiteral("id")), 2);
+        QCOMPARE(original.readNumEntry(QStringLiteral("id")), 1);
+        Qtopia::Config assigned(QStringLiteral("absent"));
+        assigned = copy;
+        QVERIFY(assigned.isValid());
+        QCOMPARE(assigned.readNumEntry(QStringLiteral("id")), 2);
+    }
+
     void missingFileGivesDefaultsAndWritesNothing()
     {
         const QString path = Qtopia::Config::fileName(QStringLiteral("absent"),
