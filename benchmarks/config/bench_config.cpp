@@ -18,6 +18,8 @@
 #include <QtCore/qsettings.h>
 #include <QtCore/qtemporarydir.h>
 
+#include <benchsupport.h>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -262,35 +264,21 @@ BENCHMARK(Config_LoadChangeSaveMerged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QSettings_LoadChangeSaveMerged)->Unit(benchmark::kMicrosecond);
 
 // Prints each toolkit benchmark's time as a ratio of its QSettings reference.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public VxmBench::MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            const bool aggregate = run.run_type == Run::RT_Aggregate;
-            if (aggregate && run.aggregate_name != "median")
-                continue;
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
-        for (const char *name : { "Load", "LoadAll", "LoadChangeSave", "LoadChangeSaveMerged" }) {
-            const auto ours = m_times.find(std::string("Config_") + name);
-            const auto reference = m_times.find(std::string("QSettings_") + name);
-            if (ours == m_times.end() || reference == m_times.end())
+        MedianReporter::Finalize();
+        for (const char *name : { "Load", "LoadAll", "LoadChangeSave" }) {
+            const std::string ours = std::string("Config_") + name;
+            const std::string reference = std::string("QSettings_") + name;
+            if (!has(ours) || !has(reference))
                 continue;
-            std::printf("%-20s Config / QSettings = %.3f (below 1: Config is faster)\n", name,
-                        ours->second / reference->second);
+            std::printf("%-16s Config / QSettings = %.3f (below 1: Config is faster)\n", name,
+                        median(ours) / median(reference));
         }
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 
 } // namespace

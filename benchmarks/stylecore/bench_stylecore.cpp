@@ -8,6 +8,8 @@
 #include <vxmstyle/imagetransform.h>
 #include <vxmstyle/vxstyle.h>
 
+#include <benchsupport.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QtCore/qdir.h>
@@ -180,67 +182,37 @@ void constructDecode(benchmark::State &state)
 }
 
 // Collects medians (or single runs) and prints each pair's ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public VxmBench::MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            std::string name = run.run_name.function_name;
-            m_times[name] = run.GetAdjustedRealTime();
-        }
-    }
-
     void printRatios() const
     {
         std::printf("\nRatios of the medians (ours / reference; below 1 is faster):\n");
-        for (const auto &[name, time] : m_times) {
+        for (const auto &[name, time] : medians()) {
             if (name.rfind("ours/", 0) != 0)
                 continue;
             const std::string rest = name.substr(5);
-            const auto reference = m_times.find("reference/" + rest);
-            if (reference == m_times.end())
+            if (!has("reference/" + rest))
                 continue;
-            std::printf("  %-40s %8.3f  (%.3f us vs %.3f us)\n", rest.c_str(),
-                        time / reference->second, time, reference->second);
+            const double reference = median("reference/" + rest);
+            std::printf("  %-40s %8.3f  (%.3f us vs %.3f us)\n", rest.c_str(), time / reference,
+                        time, reference);
         }
-        const auto attach = m_times.find("construct/attach");
-        const auto decode = m_times.find("construct/decode");
-        if (attach != m_times.end() && decode != m_times.end()) {
+        if (has("construct/attach") && has("construct/decode")) {
+            const double attach = median("construct/attach");
+            const double decode = median("construct/decode");
             std::printf("  style construction: attach is %.1f times faster than decode "
                         "(%.1f us vs %.1f us)\n",
-                        decode->second / attach->second, attach->second, decode->second);
+                        decode / attach, attach, decode);
         }
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 
 void silence(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 int runBenchmarks(int argc, char **argv)
 {
-    // Interleaved rounds unless the command line chooses otherwise.
-    std::vector<char *> args(argv, argv + argc);
-    bool repetitionsGiven = false;
-    for (int i = 1; i < argc; ++i)
-        repetitionsGiven |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    char repetitions[] = "--benchmark_repetitions=15";
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitionsGiven) {
-        args.push_back(repetitions);
-        args.push_back(interleave);
-        args.push_back(aggregates);
-    }
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    VxmBench::initializeWithRounds(argc, argv, 15);
 
     const QByteArray folder = qgetenv("VXM_BENCH_FOLDER");
     QFile screen(QFile::decodeName(folder) + QLatin1String("/screen.json"));
@@ -252,7 +224,7 @@ int runBenchmarks(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
     if (qEnvironmentVariableIsEmpty("QPEDIR"))
         qputenv("QPEDIR", VXM_DATA_DIR);
-    QApplication app(count, args.data());
+    QApplication app(argc, argv);
     qInstallMessageHandler(silence);
 
     const QSize scaleCases[][2] = {

@@ -24,6 +24,8 @@
 #include <QtWidgets/qtabbar.h>
 #include <QtWidgets/qtoolbutton.h>
 
+#include <benchsupport.h>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -141,32 +143,17 @@ BENCHMARK(VxStyle_Form)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Fusion_Form)->Unit(benchmark::kMicrosecond);
 
 // Prints the VxStyle form's time as a ratio of the Fusion form's.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public VxmBench::MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
-        const auto ours = m_times.find("VxStyle_Form");
-        const auto reference = m_times.find("Fusion_Form");
-        if (ours != m_times.end() && reference != m_times.end()) {
+        MedianReporter::Finalize();
+        if (has("VxStyle_Form") && has("Fusion_Form")) {
             std::printf("240x320 form: VxStyle / Fusion = %.3f (goal: at most 1.5)\n",
-                        ours->second / reference->second);
+                        median("VxStyle_Form") / median("Fusion_Form"));
         }
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <vxm/vxtabbar.h>
 
+#include <benchsupport.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QtCore/qstringlist.h>
@@ -61,21 +63,9 @@ void append(benchmark::State &state, int count, bool current)
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public VxmBench::MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-
     void printRatios() const
     {
         std::printf("\nPer-tab medians and ratios (below 1 is faster):\n");
@@ -96,12 +86,8 @@ public:
 private:
     double time(const char *side, const char *scenario, int count) const
     {
-        const auto it = m_times.find(std::string(side) + '/' + scenario + ' '
-                                     + std::to_string(count));
-        return it == m_times.end() ? 0.0 : it->second / count;
+        return median(std::string(side) + '/' + scenario + ' ' + std::to_string(count)) / count;
     }
-
-    std::map<std::string, double> m_times;
 };
 
 } // namespace
@@ -111,21 +97,9 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // Interleaved rounds unless the command line chooses otherwise.
-    std::vector<char *> args(argv, argv + argc);
-    bool repetitionsGiven = false;
-    for (int i = 1; i < argc; ++i)
-        repetitionsGiven |= std::strncmp(argv[i], "--benchmark_repetitions", 23) == 0;
-    char repetitions[] = "--benchmark_repetitions=15";
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitionsGiven) {
-        args.push_back(repetitions);
-        args.push_back(interleave);
-        args.push_back(aggregates);
-    }
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
+    int benchmarkArgc = argc;
+    char **benchmarkArgv = argv;
+    VxmBench::initializeWithRounds(benchmarkArgc, benchmarkArgv, 15);
 
     for (const char *scenario : scenarios) {
         const bool current = scenario != scenarios[0];

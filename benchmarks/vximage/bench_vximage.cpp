@@ -10,6 +10,8 @@
 
 #include <vxm/vximage.h>
 
+#include <benchsupport.h>
+
 #include <benchmark/benchmark.h>
 
 #include <QtCore/qdir.h>
@@ -134,38 +136,19 @@ BENCHMARK(BM_VxImage_LoadJpegROI)->DenseRange(0, 2)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_QImageReader_ClipRect)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // Keeps the median of each benchmark (the plain run without repetitions).
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public VxmBench::MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred) {
-                continue;
-            }
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate ? run.aggregate_name == "median"
-                                                  : !m_times.count(name)) {
-                m_times[name] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
     void printRatio(const char *what, const char *numerator, const char *denominator,
                     const char *goal) const
     {
-        const auto n = m_times.find(numerator);
-        const auto d = m_times.find(denominator);
-        if (n == m_times.end() || d == m_times.end()) {
+        if (!has(numerator) || !has(denominator)) {
             return;
         }
-        std::printf("%-58s %7.3f  (%.2f / %.2f ms; goal %s)\n", what, n->second / d->second,
-                    n->second, d->second, goal);
+        const double n = median(numerator);
+        const double d = median(denominator);
+        std::printf("%-58s %7.3f  (%.2f / %.2f ms; goal %s)\n", what, n / d, n, d, goal);
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 
 // Peak resident memory of this program run in a child with the given mode, in KiB.
