@@ -3,6 +3,7 @@
 // per file, and cell widths that follow the texts and the font.
 
 #include "mimefixture.h"
+#include "viewrows.h"
 
 #include <vxm/mime.h>
 #include <vxm/sfilelistbox.h>
@@ -22,30 +23,7 @@
 
 namespace {
 
-QStringList namesOf(const SFileListView &view)
-{
-    QStringList names;
-    for (VxListViewItem *row = view.firstChild(); row; row = row->nextSibling())
-        names.append(row->text(0));
-    return names;
-}
-
-QStringList namesOf(const SFileListBox &box)
-{
-    QStringList names;
-    for (int i = 0; i < box.count(); ++i)
-        names.append(box.text(i));
-    return names;
-}
-
-VxListViewItem *rowNamed(const SFileListView &view, const QString &name)
-{
-    for (VxListViewItem *row = view.firstChild(); row; row = row->nextSibling()) {
-        if (row->text(0) == name)
-            return row;
-    }
-    return nullptr;
-}
+using namespace ViewRows;
 
 bool writeFile(const QString &path, int size, const QDateTime &modified)
 {
@@ -54,12 +32,6 @@ bool writeFile(const QString &path, int size, const QDateTime &modified)
         return false;
     file.write(QByteArray(size, 'x'));
     return file.setFileTime(modified, QFileDevice::FileModificationTime);
-}
-
-bool makeLink(const QString &target, const QString &link)
-{
-    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData())
-            == 0;
 }
 
 // The link's own text, empty for anything else.

@@ -1,4 +1,5 @@
 #include "mimefixture.h"
+#include "viewrows.h"
 
 #include <vxm/mime.h>
 #include <vxm/sfilelistbox.h>
@@ -20,6 +21,8 @@
 
 namespace {
 
+using namespace ViewRows;
+
 struct Options
 {
     bool onlyDirs = false;
@@ -28,40 +31,6 @@ struct Options
     bool showHidden = true;
     QString mask = QStringLiteral("*");
 };
-
-QStringList namesOf(const SFileListView &view)
-{
-    QStringList names;
-    for (VxListViewItem *row = view.firstChild(); row; row = row->nextSibling())
-        names.append(row->text(0));
-    return names;
-}
-
-QStringList namesOf(const SFileListBox &box)
-{
-    QStringList names;
-    for (int i = 0; i < box.count(); ++i)
-        names.append(box.text(i));
-    return names;
-}
-
-VxListViewItem *rowNamed(const SFileListView &view, const QString &name)
-{
-    for (VxListViewItem *row = view.firstChild(); row; row = row->nextSibling()) {
-        if (row->text(0) == name)
-            return row;
-    }
-    return nullptr;
-}
-
-int indexNamed(const SFileListBox &box, const QString &name)
-{
-    for (int i = 0; i < box.count(); ++i) {
-        if (box.text(i) == name)
-            return i;
-    }
-    return -1;
-}
 
 bool writeFile(const QString &path, int size, QFile::Permissions permissions = {})
 {
@@ -84,12 +53,6 @@ int firstDarkColumn(const QImage &image, const QRect &band, int from)
         }
     }
     return -1;
-}
-
-bool makeLink(const QString &target, const QString &link)
-{
-    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData())
-            == 0;
 }
 
 } // namespace
