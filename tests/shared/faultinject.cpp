@@ -100,61 +100,55 @@ void FaultInject::clear()
 // The project builds with hidden visibility; these must reach the other libraries.
 #define INTERPOSE extern "C" __attribute__((visibility("default")))
 
+namespace {
 
-INTERPOSE int open(const char *path, int flags, ...)
+// The four open calls: refused as the faults say, else the real call, whose
+// descriptor is then matched against the faulty path.
+template<typename Call>
+int interposedOpen(const char *path, int flags, Call call)
 {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeArgument(flags, args);
-    va_end(args);
     if (refuseOpen(path, flags)) {
         errno = EACCES;
         return -1;
     }
+    return opened(call(), path);
+}
+
+} // namespace
+
+// The mode argument, present only when the flags create a file.
+#define MODE_ARGUMENT(flags) \
+    va_list args; \
+    va_start(args, flags); \
+    const mode_t mode = modeArgument(flags, args); \
+    va_end(args)
+
+INTERPOSE int open(const char *path, int flags, ...)
+{
+    MODE_ARGUMENT(flags);
     static auto real = next<int (*)(const char *, int, ...)>("open");
-    return opened(real(path, flags, mode), path);
+    return interposedOpen(path, flags, [&] { return real(path, flags, mode); });
 }
 
 INTERPOSE int open64(const char *path, int flags, ...)
 {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeArgument(flags, args);
-    va_end(args);
-    if (refuseOpen(path, flags)) {
-        errno = EACCES;
-        return -1;
-    }
+    MODE_ARGUMENT(flags);
     static auto real = next<int (*)(const char *, int, ...)>("open64");
-    return opened(real(path, flags, mode), path);
+    return interposedOpen(path, flags, [&] { return real(path, flags, mode); });
 }
 
 INTERPOSE int openat(int dirfd, const char *path, int flags, ...)
 {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeArgument(flags, args);
-    va_end(args);
-    if (refuseOpen(path, flags)) {
-        errno = EACCES;
-        return -1;
-    }
+    MODE_ARGUMENT(flags);
     static auto real = next<int (*)(int, const char *, int, ...)>("openat");
-    return opened(real(dirfd, path, flags, mode), path);
+    return interposedOpen(path, flags, [&] { return real(dirfd, path, flags, mode); });
 }
 
 INTERPOSE int openat64(int dirfd, const char *path, int flags, ...)
 {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeArgument(flags, args);
-    va_end(args);
-    if (refuseOpen(path, flags)) {
-        errno = EACCES;
-        return -1;
-    }
+    MODE_ARGUMENT(flags);
     static auto real = next<int (*)(int, const char *, int, ...)>("openat64");
-    return opened(real(dirfd, path, flags, mode), path);
+    return interposedOpen(path, flags, [&] { return real(dirfd, path, flags, mode); });
 }
 
 INTERPOSE int close(int fd)
@@ -165,40 +159,43 @@ INTERPOSE int close(int fd)
     return real(fd);
 }
 
+namespace {
+
+// Reads and writes: once the named fault's byte count is through, every
+// further call fails with \a error; the call that reaches it is cut short.
+template<typename Call>
+ssize_t limitedTransfer(int fd, size_t count, const char *fault, int error,
+                        std::atomic<long long> *done, Call call)
+{
+    if (fdFault(fd, fault)) {
+        const long long limit = faultValue(fault);
+        const long long sofar = done[fd].load();
+        if (sofar >= limit) {
+            errno = error;
+            return -1;
+        }
+        count = size_t(std::min<long long>(count, limit - sofar));
+    }
+    const ssize_t result = call(count);
+    if (result > 0 && validFd(fd))
+        done[fd] += result;
+    return result;
+}
+
+} // namespace
+
 INTERPOSE ssize_t read(int fd, void *buffer, size_t count)
 {
     static auto real = next<ssize_t (*)(int, void *, size_t)>("read");
-    if (fdFault(fd, "read")) {
-        const long long limit = faultValue("read");
-        const long long done = g_read[fd].load();
-        if (done >= limit) {
-            errno = EIO;
-            return -1;
-        }
-        count = size_t(std::min<long long>(count, limit - done));
-    }
-    const ssize_t result = real(fd, buffer, count);
-    if (result > 0 && validFd(fd))
-        g_read[fd] += result;
-    return result;
+    return limitedTransfer(fd, count, "read", EIO, g_read,
+                           [&](size_t n) { return real(fd, buffer, n); });
 }
 
 INTERPOSE ssize_t write(int fd, const void *buffer, size_t count)
 {
     static auto real = next<ssize_t (*)(int, const void *, size_t)>("write");
-    if (fdFault(fd, "write")) {
-        const long long limit = faultValue("write");
-        const long long done = g_written[fd].load();
-        if (done >= limit) {
-            errno = ENOSPC;
-            return -1;
-        }
-        count = size_t(std::min<long long>(count, limit - done));
-    }
-    const ssize_t result = real(fd, buffer, count);
-    if (result > 0 && validFd(fd))
-        g_written[fd] += result;
-    return result;
+    return limitedTransfer(fd, count, "write", ENOSPC, g_written,
+                           [&](size_t n) { return real(fd, buffer, n); });
 }
 
 INTERPOSE int fsync(int fd)
