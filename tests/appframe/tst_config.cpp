@@ -42,18 +42,10 @@ QString settingsFile(const QString &name)
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
+    QVERIFY(VxmTest::writeFile(path, content));
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
+using VxmTest::readFile;
 
 // A unique settings name per data row, so that rows never share a file.
 QString rowName()

@@ -49,18 +49,10 @@ bool isVxStyle(const QStyle *style)
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), content.size());
+    QVERIFY(VxmTest::writeFile(path, content));
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
+using VxmTest::readFile;
 
 void printDebugLines(QtMsgType type, const QMessageLogContext &, const QString &message)
 {

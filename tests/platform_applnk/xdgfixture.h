@@ -7,6 +7,7 @@
 // processes.
 
 #include <recordinglauncher.h>
+#include <vxmtest.h>
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
@@ -41,13 +42,7 @@ inline QString programs()
     return qEnvironmentVariable("HOME") + QLatin1String("/qpe/bin");
 }
 
-inline bool writeFile(const QString &path, const QByteArray &contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && file.write(contents) == contents.size();
-}
+using VxmTest::writeFile;
 
 inline bool writeProgram(const QString &path)
 {

@@ -50,9 +50,7 @@ QByteArray readAll(const QString &path)
 
 void writeFile(const QString &path, const QByteArray &content)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
+    QVERIFY(VxmTest::writeFile(path, content));
 }
 
 // A store of two applications and the global categories, as the tests use it.

@@ -6,6 +6,8 @@
 // that text metrics do not drift between machines.
 
 #include <QtCore/qdir.h>
+#include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qfont.h>
 #include <QtTest/qtest.h>
@@ -65,6 +67,24 @@ private:
 inline QString homeDir()
 {
     return qEnvironmentVariable("HOME");
+}
+
+// Writes \a content to \a path, making its folder and replacing the file;
+// false when any of it did not land.
+inline bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && file.write(content) == content.size();
+}
+
+// The file's bytes; "<missing>" when it cannot be read, which no test's
+// content is, so that a comparison names the case.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // $HOME/Settings, created on demand.
