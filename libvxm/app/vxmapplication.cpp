@@ -22,8 +22,8 @@ public:
     // flags start as the settings' own defaults.
     bool ampm = true;
     bool onMonday = false;
-    int shortOrder = 266;
-    int longOrder = 266;
+    int shortOrder = VxmApplication::MonthDayYear;
+    int longOrder = VxmApplication::MonthDayYear;
     QChar separator = u'/';
     bool loaded = false;
 };
@@ -168,8 +168,8 @@ void VxmApplication::updateDateTimeFormats()
         config.setGroup(u"Date"_s);
         const QString separatorText = config.readEntry(u"Separator"_s, u"/"_s);
         separator = separatorText.isEmpty() ? QChar() : separatorText.at(0);
-        shortOrder = config.readNumEntry(u"ShortOrder"_s, 273);
-        longOrder = config.readNumEntry(u"LongOrder"_s, 273);
+        shortOrder = config.readNumEntry(u"ShortOrder"_s, DayMonthYear);
+        longOrder = config.readNumEntry(u"LongOrder"_s, DayMonthYear);
     }
 
     if (ampm == d->ampm && onMonday == d->onMonday && separator == d->separator

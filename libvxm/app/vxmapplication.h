@@ -38,7 +38,10 @@ public:
     bool onMonday();
     /*! The character between date parts; a null character when the setting is empty. */
     QChar separator();
-    /*! The short date order: 84 year-month-day, 266 month-day-year, 273 day-month-year. */
+    /*! The codes of the date orders that shortOrder() and longOrder() give. */
+    enum DateOrder { YearMonthDay = 84, MonthDayYear = 266, DayMonthYear = 273 };
+
+    /*! The short date order: YearMonthDay, MonthDayYear or DayMonthYear. */
     int shortOrder();
     /*! The long date order, coded as shortOrder(). */
     int longOrder();

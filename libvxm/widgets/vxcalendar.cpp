@@ -22,9 +22,9 @@ constexpr int LastYear = 8000;
 const QDate FirstDate(FirstYear, 9, 14);
 const QDate LastDate(LastYear, 12, 31);
 
-constexpr int YearMonthDay = 84;
-constexpr int MonthDayYear = 266;
-constexpr int DayMonthYear = 273;
+constexpr int YearMonthDay = VxmApplication::YearMonthDay;
+constexpr int MonthDayYear = VxmApplication::MonthDayYear;
+constexpr int DayMonthYear = VxmApplication::DayMonthYear;
 
 const char *const MonthNames[] = {
     QT_TRANSLATE_NOOP("VxCalendar", "January"),   QT_TRANSLATE_NOOP("VxCalendar", "February"),

@@ -89,17 +89,17 @@ void VxDateTimeEditPrivate::rebuild()
         // An empty separator setting joins the fields directly.
         const QString separator = separatorChar.isNull() ? QString() : QString(separatorChar);
         switch (order) {
-        case 266:
+        case VxmApplication::MonthDayYear:
             add(VxDateTimePart::Month, separator);
             add(VxDateTimePart::Day, separator);
             add(VxDateTimePart::Year, QString());
             break;
-        case 273:
+        case VxmApplication::DayMonthYear:
             add(VxDateTimePart::Day, separator);
             add(VxDateTimePart::Month, separator);
             add(VxDateTimePart::Year, QString());
             break;
-        case 84:
+        case VxmApplication::YearMonthDay:
             add(VxDateTimePart::Year, separator);
             add(VxDateTimePart::Month, separator);
             add(VxDateTimePart::Day, QString());
