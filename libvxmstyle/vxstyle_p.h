@@ -4,6 +4,8 @@
 #ifndef VXMSTYLE_VXSTYLE_P_H
 #define VXMSTYLE_VXSTYLE_P_H
 
+#include <vxmstyle/vxmstyle_export.h>
+
 #include <QtCore/qstring.h>
 
 #include <sys/types.h>
@@ -60,8 +62,9 @@ void PutImageInSharedMemory(uchar **cursor, const QImage *image);
 
 // Builds image over the record at *cursor, without copying its pixels, and
 // moves the cursor past it. False, with image and cursor untouched, when the
-// record does not fit before end or is not a record at all.
-bool GetImageFromSharedMemory(uchar **cursor, const uchar *end, QImage &image);
+// record does not fit before end or is not a record at all. Exported for the
+// fuzz target only.
+VXMSTYLE_EXPORT bool GetImageFromSharedMemory(uchar **cursor, const uchar *end, QImage &image);
 
 } // namespace VxSharedImages
 

@@ -1,0 +1,106 @@
+// Fuzz target for the category file: Categories::load.
+//
+// Besides not crashing, the store keeps its promises: a failed load leaves it
+// empty; every label listed for an application is unique there and has an
+// id; and what save() wrote loads back the same, including the ids that new
+// categories get afterwards.
+
+#include "fuzzer.h"
+
+#include <qpe/categories.h>
+
+#include <QtCore/qset.h>
+#include <QtCore/qxmlstream.h>
+
+#include <algorithm>
+
+namespace {
+
+// The applications the input names, and the global categories' empty name.
+QStringList applicationsIn(const QByteArray &input)
+{
+    constexpr int maxApplications = 32;
+    QStringList applications { QString(), QStringLiteral("Fuzz") };
+    QXmlStreamReader xml(input);
+    while (!xml.atEnd() && applications.size() < maxApplications) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            const QString application = xml.attributes().value(QLatin1String("app")).toString();
+            if (!applications.contains(application))
+                applications << application;
+        }
+    }
+    return applications;
+}
+
+struct View
+{
+    QStringList labels;
+    QList<int> ids;
+
+    bool operator==(const View &other) const
+    {
+        return labels == other.labels && ids == other.ids;
+    }
+};
+
+View viewOf(const Categories &store, const QString &application)
+{
+    View view;
+    view.labels = store.labels(application);
+    view.ids = store.ids(application, view.labels);
+    Fuzz::check(view.ids.size() == view.labels.size(), "a listed label has no id");
+    Fuzz::check(QSet<QString>(view.labels.cbegin(), view.labels.cend()).size()
+                        == view.labels.size(),
+                "a label is listed twice for one application");
+    for (qsizetype i = 0; i < view.labels.size(); ++i) {
+        Fuzz::check(view.ids.at(i) > 0, "a category without a positive id");
+        Fuzz::check(store.id(application, view.labels.at(i)) == view.ids.at(i),
+                    "id() and ids() disagree");
+    }
+    return view;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QString path = Fuzz::home() + QLatin1String("/categories.xml");
+    const QString savedPath = Fuzz::home() + QLatin1String("/saved.xml");
+    const QByteArray input = Fuzz::bytes(data, size);
+    Fuzz::writeFile(path, input);
+    const QStringList applications = applicationsIn(input);
+
+    Categories store;
+    store.addGlobalCategory(QStringLiteral("left from before"));
+    const bool loaded = store.load(path);
+    QList<View> views;
+    for (const QString &application : applications) {
+        views << viewOf(store, application);
+        if (!loaded)
+            Fuzz::check(views.last().labels.isEmpty(), "a failed load left categories");
+    }
+
+    Fuzz::check(store.save(savedPath), "save failed");
+    Categories again;
+    Fuzz::check(again.load(savedPath), "what save() wrote does not load");
+    for (qsizetype i = 0; i < applications.size(); ++i) {
+        Fuzz::check(viewOf(again, applications.at(i)) == views.at(i),
+                    "a saved store loads back different");
+    }
+
+    // Ids are never handed out twice, also across a save and a load.
+    const QString label = QStringLiteral("\x01 new");
+    const int added = store.addCategory(applications.last(), label);
+    Fuzz::check(added > 0, "a new label was refused");
+    for (const View &view : std::as_const(views)) {
+        Fuzz::check(std::all_of(view.ids.cbegin(), view.ids.cend(),
+                                [added](int id) { return id < added; }),
+                    "a new category took an id in use");
+    }
+    Fuzz::check(again.addCategory(applications.last(), label) == added,
+                "a loaded store hands out another id than the one it was saved from");
+
+    QFile::remove(path);
+    QFile::remove(savedPath);
+    return 0;
+}
