@@ -34,13 +34,15 @@ if(VXM_SANITIZE)
     file(WRITE ${env_file}
         "# Written by cmake/VxmSanitizers.cmake: the sanitizers' settings for ctest.\n"
         "if(NOT DEFINED ENV{ASAN_OPTIONS})\n"
-        "    set(ENV{ASAN_OPTIONS} \"detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1\")\n"
+        "    set(ENV{ASAN_OPTIONS} \"detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1\")\n"
         "endif()\n"
         "if(NOT DEFINED ENV{LSAN_OPTIONS})\n"
         "    set(ENV{LSAN_OPTIONS} \"suppressions=${dir}/lsan.supp:print_suppressions=0\")\n"
         "endif()\n"
         "if(NOT DEFINED ENV{UBSAN_OPTIONS})\n"
         "    set(ENV{UBSAN_OPTIONS} \"print_stacktrace=1:halt_on_error=1:suppressions=${dir}/ubsan.supp\")\n"
-        "endif()\n")
+        "endif()\n"
+        "# A sanitizer report is enough: no debugger stack dump from Qt Test on top.\n"
+        "set(ENV{QTEST_DISABLE_STACK_DUMP} 1)\n")
     set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endif()

@@ -156,8 +156,10 @@ private Q_SLOTS:
         QTest::newRow("duration") << E::Duration << 266 << QChar(u'/') << true << true
                                   << at(2004, 5, 3, 3, 15)
                                   << u"02 day(s) 03 hour(s) 15 minute(s)"_s;
+        // 3 is the one value beside the enumerators that a Type can hold (the
+        // smallest bit-field for 0..2 has two bits); anything larger is undefined.
         QTest::newRow("other type: duration")
-                << E::Type(7) << 266 << QChar(u'/') << false << false << at(2004, 5, 1, 0, 0)
+                << E::Type(3) << 266 << QChar(u'/') << false << false << at(2004, 5, 1, 0, 0)
                 << u"00 day(s) 00 hour(s) 00 minute(s)"_s;
         QTest::newRow("invalid value")
                 << E::Date << 266 << QChar(u'/') << false << false << QDateTime() << u"None"_s;

@@ -61,7 +61,7 @@ endif()
 # An application built with CMake against the moved prefix; its data tree is
 # found beside the libraries.
 run(${CMAKE_COMMAND} -S ${APP_SOURCE_DIR} -B ${WORK_DIR}/app -G ${GENERATOR}
-    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
+    -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS=${APP_CXX_FLAGS}")
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/app)
 run(${WORK_DIR}/app/linkcheck)
 string(STRIP "${run_output}" qpedir)
@@ -86,7 +86,8 @@ if(NOT run_output MATCHES "-lvxm( |$)" OR NOT run_output MATCHES "-lvxmstyle")
     fail("pkg-config vxm gave: ${run_output}")
 endif()
 separate_arguments(pc_flags UNIX_COMMAND "${run_output}")
-run(${CXX} -std=c++17 -fPIC -o ${WORK_DIR}/vxmonly-pc ${APP_SOURCE_DIR}/vxmonly.cpp
+separate_arguments(app_flags UNIX_COMMAND "${APP_CXX_FLAGS}")
+run(${CXX} -std=c++17 -fPIC ${app_flags} -o ${WORK_DIR}/vxmonly-pc ${APP_SOURCE_DIR}/vxmonly.cpp
     ${pc_flags} -Wl,--as-needed -Wl,-rpath,${pc_libdir})
 run(${WORK_DIR}/vxmonly-pc)
 

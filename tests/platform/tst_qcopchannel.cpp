@@ -103,8 +103,10 @@ private Q_SLOTS:
 
     void receiverMayDestroyAnotherChannel()
     {
-        auto *first = new QCopChannel("Test/C");
-        auto *second = new QCopChannel("Test/C");
+        // The owner deletes the channel that survives.
+        QObject owner;
+        auto *first = new QCopChannel("Test/C", &owner);
+        auto *second = new QCopChannel("Test/C", &owner);
         int calls = 0;
         auto destroyOther = [&](QCopChannel *other) {
             return [&calls, other]() { ++calls; delete other; };
@@ -116,6 +118,7 @@ private Q_SLOTS:
         QTRY_COMPARE(calls, 1);
         QTest::qWait(20);
         QCOMPARE(calls, 1);
+        QCOMPARE(owner.children().size(), 1);
     }
 
     void noBusMeansInProcessWithoutDelay()

@@ -177,10 +177,12 @@ void TestQ3SpinBox::returnTakesTheValue()
     QFETCH(int, value);
     QFETCH(QStringList, emitted);
 
+    // Before the fixture: closing the window at its end takes the typed text,
+    // which emits valueChanged into this list once more.
+    QStringList seen;
     SpinFixture fixture;
     fixture.spin->setValue(7);
     QVERIFY(fixture.show());
-    QStringList seen;
     connect(fixture.spin, qOverload<int>(&Q3SpinBox::valueChanged), fixture.spin,
             [&] { seen.append(QStringLiteral("valueChanged")); });
     connect(fixture.spin, &Q3SpinBox::returnPressed, fixture.spin,

@@ -770,8 +770,10 @@ void TestVxImage::scaleSize_data()
                                         << QSize(200, 100);
     QTest::newRow("max: width covers") << wide << QSize(300, 100) << VxImage::ScaleMax
                                        << QSize(300, 150);
+    // 3 is the one value beside the enumerators that a ScaleMode can hold (the
+    // smallest bit-field for 0..2 has two bits); anything larger is undefined.
     QTest::newRow("unknown mode: from the height")
-            << wide << QSize(300, 100) << VxImage::ScaleMode(7) << QSize(200, 100);
+            << wide << QSize(300, 100) << VxImage::ScaleMode(3) << QSize(200, 100);
     // 3x2: 10 / 1.5 = 6.67 and 7 * 1.5 = 10.5 are truncated.
     QTest::newRow("min truncates") << QSize(3, 2) << QSize(10, 10) << VxImage::ScaleMin
                                    << QSize(10, 6);
