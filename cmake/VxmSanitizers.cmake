@@ -1,8 +1,8 @@
 # Sanitizer builds and the fuzz targets.
 #
 # VXM_SANITIZE=ON builds every target with AddressSanitizer (LeakSanitizer
-# included) and UndefinedBehaviorSanitizer; undefined behaviour aborts, so it
-# fails the test that ran into it. Qt itself is not instrumented: the
+# included) and UndefinedBehaviorSanitizer; undefined behaviour ends the
+# program, so it fails the test that ran into it. Qt itself is not instrumented: the
 # suppression files beside this module name the few reports from outside our
 # code, each with the reason. ctest of such a build folder runs with them (and
 # with the options below) unless the environment already sets the variable.
@@ -24,8 +24,9 @@ if(VXM_BUILD_FUZZER)
 endif()
 
 if(VXM_SANITIZE)
-    set(VXM_SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
-        -fno-sanitize-recover=undefined)
+    # GCC's "undefined" leaves out float-to-integer conversions that overflow.
+    set(VXM_SANITIZE_FLAGS -fsanitize=address,undefined,float-cast-overflow
+        -fno-omit-frame-pointer -fno-sanitize-recover=all)
     add_compile_options(${VXM_SANITIZE_FLAGS})
     add_link_options(${VXM_SANITIZE_FLAGS})
 
