@@ -2,8 +2,9 @@
 //
 // Besides not crashing, the store keeps its promises: a failed load leaves it
 // empty; every label listed for an application is unique there and has an
-// id; and what save() wrote loads back the same, including the ids that new
-// categories get afterwards.
+// id; and a save over the unchanged file keeps the store and loads back the
+// same, including the ids that new categories get afterwards (or that none is
+// left).
 
 #include "fuzzer.h"
 
@@ -65,7 +66,6 @@ View viewOf(const Categories &store, const QString &application)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = Fuzz::home() + QLatin1String("/categories.xml");
-    const QString savedPath = Fuzz::home() + QLatin1String("/saved.xml");
     const QByteArray input = Fuzz::bytes(data, size);
     Fuzz::writeFile(path, input);
     const QStringList applications = applicationsIn(input);
@@ -80,27 +80,47 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Fuzz::check(views.last().labels.isEmpty(), "a failed load left categories");
     }
 
-    Fuzz::check(store.save(savedPath), "save failed");
+    // Saved over the file it came from, which nobody changed meanwhile: the
+    // merge must keep the store as it is. A file that could not be read is
+    // never written over.
+    const bool saved = store.save(path);
+    Fuzz::check(!QFile::exists(path + QLatin1String(".lock")), "save left its lock file");
+    if (!saved) {
+        Fuzz::check(!loaded, "save failed");
+        QFile file(path);
+        Fuzz::check(file.open(QIODevice::ReadOnly) && file.readAll() == input,
+                    "a failed save changed the file");
+        QFile::remove(path);
+        return 0;
+    }
     Categories again;
-    Fuzz::check(again.load(savedPath), "what save() wrote does not load");
+    Fuzz::check(again.load(path), "what save() wrote does not load");
     for (qsizetype i = 0; i < applications.size(); ++i) {
+        Fuzz::check(viewOf(store, applications.at(i)) == views.at(i),
+                    "a save changed the store");
         Fuzz::check(viewOf(again, applications.at(i)) == views.at(i),
                     "a saved store loads back different");
     }
 
     // Ids are never handed out twice, also across a save and a load.
     const QString label = QStringLiteral("\x01 new");
+    Fuzz::check(again.canAddCategory() == store.canAddCategory(),
+                "a loaded store has other ids left than the one it was saved from");
     const int added = store.addCategory(applications.last(), label);
-    Fuzz::check(added > 0, "a new label was refused");
-    for (const View &view : std::as_const(views)) {
-        Fuzz::check(std::all_of(view.ids.cbegin(), view.ids.cend(),
-                                [added](int id) { return id < added; }),
-                    "a new category took an id in use");
+    if (!store.canAddCategory() && added == 0) {
+        Fuzz::check(again.addCategory(applications.last(), label) == 0,
+                    "a loaded store found an id where the saved one had none");
+    } else {
+        Fuzz::check(added > 0, "a new label was refused");
+        for (const View &view : std::as_const(views)) {
+            Fuzz::check(std::all_of(view.ids.cbegin(), view.ids.cend(),
+                                    [added](int id) { return id < added; }),
+                        "a new category took an id in use");
+        }
+        Fuzz::check(again.addCategory(applications.last(), label) == added,
+                    "a loaded store hands out another id than the one it was saved from");
     }
-    Fuzz::check(again.addCategory(applications.last(), label) == added,
-                "a loaded store hands out another id than the one it was saved from");
 
     QFile::remove(path);
-    QFile::remove(savedPath);
     return 0;
 }
