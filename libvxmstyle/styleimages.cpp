@@ -4,7 +4,36 @@
 
 #include <QtCore/qdebug.h>
 
-StyleImages::StyleImages() = default;
+// The images sit in one block behind the pointer: the drawing code reads a
+// slot with a single extra load.
+class StyleImagesPrivate
+{
+public:
+    QImage images[StyleImages::SlotCount];
+};
+
+StyleImages::StyleImages() : d(std::make_unique<StyleImagesPrivate>()) { }
+
+StyleImages::StyleImages(const StyleImages &other)
+    : d(std::make_unique<StyleImagesPrivate>(*other.d))
+{ }
+
+// The source is left with null images, as a moved-from array of images was.
+StyleImages::StyleImages(StyleImages &&other) noexcept
+    : d(std::make_unique<StyleImagesPrivate>(std::move(*other.d)))
+{ }
+
+StyleImages &StyleImages::operator=(const StyleImages &other)
+{
+    *d = *other.d;
+    return *this;
+}
+
+StyleImages &StyleImages::operator=(StyleImages &&other) noexcept
+{
+    *d = std::move(*other.d);
+    return *this;
+}
 
 StyleImages::~StyleImages() = default;
 
@@ -15,7 +44,7 @@ const QImage &StyleImages::image(int slot) const
         static const QImage none;
         return none;
     }
-    return m_images[slot];
+    return d->images[slot];
 }
 
 void StyleImages::setImage(int slot, const QImage &image)
@@ -24,5 +53,5 @@ void StyleImages::setImage(int slot, const QImage &image)
         qCWarning(lcVxmStyle, "StyleImages::setImage: no slot %d", slot);
         return;
     }
-    m_images[slot] = image;
+    d->images[slot] = image;
 }

@@ -5,6 +5,10 @@
 
 #include <QtGui/qimage.h>
 
+#include <memory>
+
+class StyleImagesPrivate;
+
 /*!
     The 25 theme images of a VxStyle, by fixed slot number.
 
@@ -47,6 +51,11 @@ public:
 
     //! Constructs a set of 25 null images.
     StyleImages();
+    //! A copy holds the same images; setting an image in one leaves the other alone.
+    StyleImages(const StyleImages &other);
+    StyleImages(StyleImages &&other) noexcept;
+    StyleImages &operator=(const StyleImages &other);
+    StyleImages &operator=(StyleImages &&other) noexcept;
     ~StyleImages();
 
     /*!
@@ -59,7 +68,7 @@ public:
     void setImage(int slot, const QImage &image);
 
 private:
-    QImage m_images[SlotCount];
+    std::unique_ptr<StyleImagesPrivate> const d;
 };
 
 #endif

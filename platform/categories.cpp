@@ -215,7 +215,21 @@ private:
 
 } // namespace
 
-Categories::Categories(QObject *parent, const char *name) : QObject(parent)
+class CategoriesPrivate
+{
+public:
+    // save() takes the merged file in, so these change in a const call.
+    QList<Categories::Category> categories;
+    // The largest id ever handed out, also of categories removed since:
+    // records may still carry those, so a new category must not take them.
+    int lastId = 0;
+    // The categories as last loaded or saved: what this store changed since
+    // is what a save applies to the file.
+    QList<Categories::Category> base;
+};
+
+Categories::Categories(QObject *parent, const char *name)
+    : QObject(parent), d(std::make_unique<CategoriesPrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -281,8 +295,8 @@ Categories::FileRead Categories::readFile(const QString &fileName, QList<Categor
 
 bool Categories::load(const QString &fileName)
 {
-    const bool read = readFile(fileName, &m_categories, &m_lastId) == FileRead::Read;
-    m_base = m_categories;
+    const bool read = readFile(fileName, &d->categories, &d->lastId) == FileRead::Read;
+    d->base = d->categories;
     return read;
 }
 
@@ -290,10 +304,10 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
 {
     QList<Category> &disk = *categories;
     QHash<int, const Category *> base;
-    for (const Category &category : std::as_const(m_base))
+    for (const Category &category : std::as_const(d->base))
         base.insert(category.id, &category);
     QSet<int> current;
-    for (const Category &category : std::as_const(m_categories))
+    for (const Category &category : std::as_const(d->categories))
         current.insert(category.id);
 
     // Removals, by id: another process may have renamed the category meanwhile.
@@ -316,7 +330,7 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
         Category was;
     };
     QList<Change> changes;
-    for (const Category &category : std::as_const(m_categories)) {
+    for (const Category &category : std::as_const(d->categories)) {
         const Category *const before = base.value(category.id);
         if (!before || (before->app == category.app && before->label == category.label))
             continue;
@@ -363,8 +377,8 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
 
     // Ids up to the file's last one may be anyone's; ours start above it.
     const int fileLast = *lastId;
-    int top = std::max(fileLast, m_lastId);
-    for (const Category &category : std::as_const(m_categories)) {
+    int top = std::max(fileLast, d->lastId);
+    for (const Category &category : std::as_const(d->categories)) {
         if (base.contains(category.id))
             continue;
         // Added here. The same label added elsewhere meanwhile is that
@@ -458,9 +472,9 @@ bool Categories::save(const QString &fileName) const
     if (!file.commit())
         return false;
 
-    m_categories = merged;
-    m_base = merged;
-    m_lastId = lastId;
+    d->categories = merged;
+    d->base = merged;
+    d->lastId = lastId;
     return true;
 }
 
@@ -468,7 +482,7 @@ QStringList Categories::labels(const QString &appName, bool includeGlobal,
                                ExtraLabels extra) const
 {
     QStringList result;
-    for (const Category &category : m_categories) {
+    for (const Category &category : d->categories) {
         if (category.app == appName || (includeGlobal && category.app.isEmpty()))
             result.append(category.label);
     }
@@ -501,7 +515,7 @@ int Categories::id(const QString &appName, const QString &label) const
     int index = indexOf(appName, label);
     if (index < 0)
         index = indexOf(QString(), label);
-    return index < 0 ? 0 : m_categories.at(index).id;
+    return index < 0 ? 0 : d->categories.at(index).id;
 }
 
 bool Categories::isGlobal(const QString &label) const
@@ -528,13 +542,13 @@ bool Categories::removeCategory(const QString &appName, const QString &label, bo
     bool removed = false;
     const int own = indexOf(appName, label);
     if (own >= 0) {
-        m_categories.removeAt(own);
+        d->categories.removeAt(own);
         removed = true;
     }
     if (checkGlobal) {
         const int global = indexOf(QString(), label);
         if (global >= 0) {
-            m_categories.removeAt(global);
+            d->categories.removeAt(global);
             removed = true;
         }
     }
@@ -551,7 +565,7 @@ bool Categories::renameCategory(const QString &appName, const QString &oldLabel,
         return true;
     if (labelTaken(appName, newLabel))
         return false;
-    m_categories[index].label = newLabel;
+    d->categories[index].label = newLabel;
     return true;
 }
 
@@ -564,7 +578,7 @@ bool Categories::renameGlobalCategory(const QString &oldLabel, const QString &ne
         return true;
     if (labelUsedAnywhere(newLabel))
         return false;
-    m_categories[index].label = newLabel;
+    d->categories[index].label = newLabel;
     return true;
 }
 
@@ -577,11 +591,11 @@ bool Categories::setGlobal(const QString &appName, const QString &label, bool gl
         if (index < 0)
             return false;
         // Global labels are unique among all categories.
-        const auto others = std::count_if(m_categories.cbegin(), m_categories.cend(),
+        const auto others = std::count_if(d->categories.cbegin(), d->categories.cend(),
                                           [&](const Category &c) { return c.label == label; });
         if (others > 1)
             return false;
-        m_categories[index].app.clear();
+        d->categories[index].app.clear();
         return true;
     }
     if (indexOf(appName, label) >= 0)
@@ -589,14 +603,14 @@ bool Categories::setGlobal(const QString &appName, const QString &label, bool gl
     const int index = indexOf(QString(), label);
     if (index < 0)
         return false;
-    m_categories[index].app = appName;
+    d->categories[index].app = appName;
     return true;
 }
 
 int Categories::indexOf(const QString &app, const QString &label) const
 {
-    for (int i = 0; i < m_categories.size(); ++i) {
-        const Category &category = m_categories.at(i);
+    for (int i = 0; i < d->categories.size(); ++i) {
+        const Category &category = d->categories.at(i);
         if (category.label == label && category.app == app)
             return i;
     }
@@ -610,20 +624,20 @@ bool Categories::labelTaken(const QString &appName, const QString &label) const
 
 bool Categories::labelUsedAnywhere(const QString &label) const
 {
-    return std::any_of(m_categories.cbegin(), m_categories.cend(),
+    return std::any_of(d->categories.cbegin(), d->categories.cend(),
                        [&](const Category &category) { return category.label == label; });
 }
 
 
 bool Categories::canAddCategory() const
 {
-    return m_lastId < INT_MAX;
+    return d->lastId < INT_MAX;
 }
 
 int Categories::append(const QString &app, const QString &label)
 {
     if (!canAddCategory())
         return 0;
-    m_categories.append({ ++m_lastId, app, label });
-    return m_lastId;
+    d->categories.append({ ++d->lastId, app, label });
+    return d->lastId;
 }

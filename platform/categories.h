@@ -7,6 +7,10 @@
 #include <QtCore/qobject.h>
 #include <QtCore/qstringlist.h>
 
+#include <memory>
+
+class CategoriesPrivate;
+
 /*!
     The category store that applications share: categories with a positive
     id and a label, each belonging to one application or, as a global
@@ -140,14 +144,8 @@ private:
     bool labelUsedAnywhere(const QString &label) const;
     int append(const QString &app, const QString &label);
 
-    // save() takes the merged file in, so these change in a const call.
-    mutable QList<Category> m_categories;
-    // The largest id ever handed out, also of categories removed since:
-    // records may still carry those, so a new category must not take them.
-    mutable int m_lastId = 0;
-    // The categories as last loaded or saved: what this store changed since
-    // is what a save applies to the file.
-    mutable QList<Category> m_base;
+    friend class CategoriesPrivate;
+    std::unique_ptr<CategoriesPrivate> const d;
     Q_DISABLE_COPY_MOVE(Categories)
 };
 

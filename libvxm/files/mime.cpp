@@ -35,6 +35,8 @@ enum Position {
     WordProcessing,
 };
 
+constexpr int PictureCount = WordProcessing + 1;
+
 const char *const pictureNames[] = {
     "desktop", "link",  "lockoverlay", "folder3_blue", "folder_blue", "empty", "binary",
     "document", "font", "html", "image", "info", "make", "pdf", "sound", "spreadsheet",
@@ -73,14 +75,29 @@ QString suffixOf(const QString &fileName)
     return dot > slash ? fileName.mid(dot + 1) : QString();
 }
 
+} // namespace
+
+class MimePrivate
+{
+public:
+    int iconSize = 0;
+    // Allocated once, at the first init(): a size change loads new pictures
+    // into the same pixmaps, so the pointers handed out never dangle.
+    std::unique_ptr<std::array<QPixmap, PictureCount>> icons;
+    QHash<QString, int> extensions;
+    QString pattern;
+};
+
+namespace {
+
 Mime staticMime;
 
 } // namespace
 
-static_assert(sizeof(pictureNames) / sizeof(pictureNames[0]) == WordProcessing + 1);
+static_assert(sizeof(pictureNames) / sizeof(pictureNames[0]) == PictureCount);
 static_assert(sizeof(extensionTable) / sizeof(extensionTable[0]) == 34);
 
-Mime::Mime()
+Mime::Mime() : d(std::make_unique<MimePrivate>())
 {
     qCDebug(lcVxmFiles, "Mime created.");
 }
@@ -94,7 +111,7 @@ Mime *Mime::get()
 
 int Mime::iconSize() const
 {
-    return m_iconSize;
+    return d->iconSize;
 }
 
 void Mime::init(const QFontMetrics &fm)
@@ -105,50 +122,50 @@ void Mime::init(const QFontMetrics &fm)
 void Mime::init(int height)
 {
     const int size = VxIconSize::forHeight(height);
-    if (size == m_iconSize)
+    if (size == d->iconSize)
         return;
-    if (m_pattern.isNull())
-        m_pattern = QPEApplication::qpeDir() + QLatin1String("/pics/vxm/mime/%1/%2.png");
-    if (!m_icons) {
-        m_icons = std::make_unique<std::array<QPixmap, PictureCount>>();
+    if (d->pattern.isNull())
+        d->pattern = QPEApplication::qpeDir() + QLatin1String("/pics/vxm/mime/%1/%2.png");
+    if (!d->icons) {
+        d->icons = std::make_unique<std::array<QPixmap, PictureCount>>();
         qAddPostRoutine(&Mime::release);
     }
-    m_extensions.clear();
-    m_iconSize = size;
+    d->extensions.clear();
+    d->iconSize = size;
     for (int position = 0; position < PictureCount; ++position) {
         // Read the file itself, not QPixmap's cache of it; a missing or
         // unreadable file gives a null pixmap.
-        const QImage image(m_pattern.arg(QString::number(size),
-                                         QLatin1String(pictureNames[position])));
-        (*m_icons)[position] = QPixmap::fromImage(image);
+        const QImage image(
+                d->pattern.arg(QString::number(size), QLatin1String(pictureNames[position])));
+        (*d->icons)[position] = QPixmap::fromImage(image);
     }
-    m_extensions.reserve(int(std::size(extensionTable)));
+    d->extensions.reserve(int(std::size(extensionTable)));
     for (const Extension &extension : extensionTable)
-        m_extensions.insert(QLatin1String(extension.key), extension.position);
+        d->extensions.insert(QLatin1String(extension.key), extension.position);
 }
 
 void Mime::release()
 {
     // A QPixmap must not outlive the application object; the registry
     // lives until the library is unloaded and starts again at size 0.
-    staticMime.m_icons.reset();
-    staticMime.m_extensions.clear();
-    staticMime.m_iconSize = 0;
+    staticMime.d->icons.reset();
+    staticMime.d->extensions.clear();
+    staticMime.d->iconSize = 0;
 }
 
 QPixmap *Mime::picture(int position)
 {
-    return m_icons ? &(*m_icons)[position] : nullptr;
+    return d->icons ? &(*d->icons)[position] : nullptr;
 }
 
 QPixmap *Mime::icon(const QString &fileName, bool executable)
 {
-    if (!m_icons)
+    if (!d->icons)
         return nullptr;
     const QString extension = suffixOf(fileName).toLower();
     if (!extension.isEmpty()) {
-        const auto it = m_extensions.constFind(extension);
-        if (it != m_extensions.constEnd())
+        const auto it = d->extensions.constFind(extension);
+        if (it != d->extensions.constEnd())
             return picture(*it);
     }
     if (fileName.startsWith(QLatin1String("lib")) || fileName.contains(QLatin1String(".so.")))

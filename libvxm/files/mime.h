@@ -3,14 +3,13 @@
 
 #include <vxm/vxm_export.h>
 
-#include <QtCore/qhash.h>
 #include <QtCore/qstring.h>
 
-#include <array>
 #include <memory>
 
 class QFontMetrics;
 class QPixmap;
+class MimePrivate;
 
 /*!
     The file views' registry of file-type pictures: the picture for a file
@@ -46,17 +45,10 @@ public:
     QPixmap *dirOpen();
 
 private:
-    static constexpr int PictureCount = 19;
-
     QPixmap *picture(int position);
     static void release();
 
-    int m_iconSize = 0;
-    // Allocated once, at the first init(): a size change loads new pictures
-    // into the same pixmaps, so the pointers handed out never dangle.
-    std::unique_ptr<std::array<QPixmap, PictureCount>> m_icons;
-    QHash<QString, int> m_extensions;
-    QString m_pattern;
+    std::unique_ptr<MimePrivate> const d;
 
     Q_DISABLE_COPY_MOVE(Mime)
 };

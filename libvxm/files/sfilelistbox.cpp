@@ -6,8 +6,18 @@
 #include <QtCore/qcoreevent.h>
 #include <QtCore/qfileinfo.h>
 
+class SFileListBoxPrivate
+{
+public:
+    explicit SFileListBoxPrivate(VxFileView *view) : view(view) { }
+
+    VxFileView *view;
+    QString dir;
+    QString listed;
+};
+
 SFileListBox::SFileListBox(VxFileView *view, QWidget *parent, const char *name)
-    : VxListBox(parent, name), m_view(view)
+    : VxListBox(parent, name), d(std::make_unique<SFileListBoxPrivate>(view))
 {
     setRowMode(FitToHeight);
     setVariableWidth(true);
@@ -22,27 +32,27 @@ bool SFileListBox::setDir(const QString &path)
     clear();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    m_dir = path;
+    d->dir = path;
     // Entries are named after the folder actually listed, which differs
     // from the stored path when a file's path was set.
-    m_listed = VxFileListing::folderOf(path);
+    d->listed = VxFileListing::folderOf(path);
     list();
     return true;
 }
 
 bool SFileListBox::reload()
 {
-    return setDir(m_dir);
+    return setDir(d->dir);
 }
 
 QString SFileListBox::dir() const
 {
-    return m_dir;
+    return d->dir;
 }
 
 QString SFileListBox::pathOf(const VxListBoxItem *item) const
 {
-    return QFileInfo(m_listed + item->text()).absoluteFilePath();
+    return QFileInfo(d->listed + item->text()).absoluteFilePath();
 }
 
 QString SFileListBox::currentPath() const
@@ -90,11 +100,11 @@ void SFileListBox::changeEvent(QEvent *event)
 
 void SFileListBox::list()
 {
-    const QString &folder = m_listed;
-    const QDir::SortFlags sort(m_view->sortMode());
+    const QString &folder = d->listed;
+    const QDir::SortFlags sort(d->view->sortMode());
     VxFileListing::EntryReader reader(folder);
-    const VxFileListing::Listing listing(folder, m_view, sort, m_view->showDirs(),
-                                         !m_view->onlyDirs(), reader);
+    const VxFileListing::Listing listing(folder, d->view, sort, d->view->showDirs(),
+                                         !d->view->onlyDirs(), reader);
     for (const VxFileListing::Entry &entry : listing.folders)
         new FileListBoxItem(this, entry);
     for (const VxFileListing::Entry &entry : listing.files)

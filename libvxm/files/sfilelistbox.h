@@ -7,6 +7,9 @@
 
 #include <QtCore/qstringlist.h>
 
+#include <memory>
+
+class SFileListBoxPrivate;
 class VxFileView;
 
 /*!
@@ -53,9 +56,7 @@ private:
     QString pathOf(const VxListBoxItem *item) const;
     void list();
 
-    VxFileView *m_view;
-    QString m_dir;
-    QString m_listed;
+    std::unique_ptr<SFileListBoxPrivate> const d;
 };
 
 #endif

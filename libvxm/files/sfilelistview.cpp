@@ -67,8 +67,23 @@ QString padded(const QString &text)
 
 } // namespace
 
+class SFileListViewPrivate
+{
+public:
+    SFileListViewPrivate(VxFileView *view, const QFont &font) : view(view), widthMetrics(font) { }
+
+    VxFileView *view;
+    QString dir;
+    QString listed;
+    bool results = false;
+    // Most columns repeat a few texts (dates, permissions, owners): their
+    // widths in the metrics they were measured in, for the listing.
+    QFontMetrics widthMetrics;
+    QHash<QString, int> textWidths;
+};
+
 SFileListView::SFileListView(VxFileView *view, QWidget *parent, const char *name)
-    : VxListView(parent, name), m_view(view), m_widthMetrics(font())
+    : VxListView(parent, name), d(std::make_unique<SFileListViewPrivate>(view, font()))
 {
     setAllColumnsShowFocus(true);
     setUniformRowHeights(true);
@@ -80,36 +95,36 @@ SFileListView::~SFileListView() = default;
 
 int SFileListView::textWidth(const QFontMetrics &fm, const QString &text) const
 {
-    if (!(fm == m_widthMetrics)) {
-        m_widthMetrics = fm;
-        m_textWidths.clear();
+    if (!(fm == d->widthMetrics)) {
+        d->widthMetrics = fm;
+        d->textWidths.clear();
     }
-    auto it = m_textWidths.constFind(text);
-    if (it == m_textWidths.constEnd())
-        it = m_textWidths.insert(text, fm.horizontalAdvance(text));
+    auto it = d->textWidths.constFind(text);
+    if (it == d->textWidths.constEnd())
+        it = d->textWidths.insert(text, fm.horizontalAdvance(text));
     return *it;
 }
 
 bool SFileListView::setDir(const QString &path)
 {
     clear();
-    m_textWidths.clear();
+    d->textWidths.clear();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return false;
-    m_dir = path;
+    d->dir = path;
     while (columns() > 0)
         removeColumn(columns() - 1);
     addColumn(tr("Name"));
     addColumn(tr("Size"));
     addColumn(tr("Modified"));
-    if (!m_dir.endsWith(u'/'))
-        m_dir += u'/';
+    if (!d->dir.endsWith(u'/'))
+        d->dir += u'/';
     // Rows are named after the folder actually listed, which differs from
     // the stored path when a file's path was set.
-    m_listed = VxFileListing::folderOf(m_dir);
+    d->listed = VxFileListing::folderOf(d->dir);
     const QString finder = Global::applicationFileName(QStringLiteral("vxmFindFile"), QString());
-    m_results = !finder.isNull() && m_dir.startsWith(finder);
-    if (m_results) {
+    d->results = !finder.isNull() && d->dir.startsWith(finder);
+    if (d->results) {
         addColumn(tr("Path"));
         setHeaderHidden(false);
         setSorting(PathColumn, true);
@@ -130,7 +145,7 @@ bool SFileListView::reload()
 {
     // The stored path always ends in "/", which no longer names a file
     // when a file's path was set: relist it without the slash.
-    QString path = m_dir;
+    QString path = d->dir;
     if (path.size() > 1 && path.endsWith(u'/'))
         path.chop(1);
     return setDir(path);
@@ -138,17 +153,17 @@ bool SFileListView::reload()
 
 QString SFileListView::dir() const
 {
-    return m_dir;
+    return d->dir;
 }
 
 QString SFileListView::pathOf(const VxListViewItem *item) const
 {
-    if (m_results) {
+    if (d->results) {
         // A found file in "/" has the folder "/" and needs no second one.
         const QString folder = item->text(PathColumn);
         return (folder.endsWith(u'/') ? folder : folder + u'/') + item->text(NameColumn);
     }
-    return m_listed + item->text(NameColumn);
+    return d->listed + item->text(NameColumn);
 }
 
 QString SFileListView::currentPath() const
@@ -225,7 +240,7 @@ void SFileListView::changeEvent(QEvent *event)
 
 void SFileListView::list()
 {
-    if (m_results)
+    if (d->results)
         listResults();
     else
         listFolder();
@@ -234,7 +249,7 @@ void SFileListView::list()
 
 void SFileListView::listResults()
 {
-    const QDir folder(m_listed, QString(), QDir::IgnoreCase, QDir::AllEntries);
+    const QDir folder(d->listed, QString(), QDir::IgnoreCase, QDir::AllEntries);
     // System keeps links whose file is gone: they still get a row.
     const QFileInfoList entries =
             folder.entryInfoList(QDir::Dirs | QDir::Files | QDir::System, QDir::Name | QDir::IgnoreCase);
@@ -273,8 +288,8 @@ void SFileListView::listFolder()
 {
     // Each group is read in reverse and its rows taken from the back, as if
     // each row went to the top in turn: ties in the sort keep that order.
-    const QDir::SortFlags sort(m_view->sortMode() ^ QDir::Reversed);
-    VxFileListing::EntryReader reader(m_listed);
+    const QDir::SortFlags sort(d->view->sortMode() ^ QDir::Reversed);
+    VxFileListing::EntryReader reader(d->listed);
     QHash<qint64, QString> days;
     QHash<uint, QString> owners;
     QHash<uint, QString> groups;
@@ -308,8 +323,8 @@ void SFileListView::listFolder()
             rows.append(row);
         }
     };
-    const VxFileListing::Listing listing(m_listed, m_view, sort, m_view->showDirs(),
-                                         !m_view->onlyDirs(), reader);
+    const VxFileListing::Listing listing(d->listed, d->view, sort, d->view->showDirs(),
+                                         !d->view->onlyDirs(), reader);
     addRows(listing.folders, true);
     const bool anyFolder = !rows.isEmpty();
     addRows(listing.files, false);

@@ -9,6 +9,9 @@
 #include <QtCore/qstringlist.h>
 #include <QtGui/qfontmetrics.h>
 
+#include <memory>
+
+class SFileListViewPrivate;
 class VxFileView;
 
 /*!
@@ -69,14 +72,7 @@ private:
     void listFolder();
     void enterCurrentFolder();
 
-    VxFileView *m_view;
-    QString m_dir;
-    QString m_listed;
-    bool m_results = false;
-    // Most columns repeat a few texts (dates, permissions, owners): their
-    // widths in the metrics they were measured in, for the listing.
-    mutable QFontMetrics m_widthMetrics;
-    mutable QHash<QString, int> m_textWidths;
+    std::unique_ptr<SFileListViewPrivate> const d;
 };
 
 #endif

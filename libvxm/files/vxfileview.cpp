@@ -29,39 +29,57 @@ constexpr int HoldTime = 500;
 
 } // namespace
 
+class VxFileViewPrivate
+{
+public:
+    VxFileViewPrivate(VxFileView *view, bool onlyDirs) : onlyDirs(onlyDirs), menuTimer(view) { }
+
+    bool onlyDirs;
+    QTimer menuTimer;
+    SFileListView *detailView = nullptr;
+    SFileListBox *listView = nullptr;
+    QString dir;
+    QString mask = QStringLiteral("*");
+    int sortMode = 0;
+    bool showDirs = true;
+    bool showHidden = true;
+    QMenu *fileMenu = nullptr;
+    bool penDown = false;
+};
+
 VxFileView::VxFileView(bool onlyDirs, QWidget *parent, const char *name)
-    : QStackedWidget(parent), m_onlyDirs(onlyDirs), m_menuTimer(this)
+    : QStackedWidget(parent), d(std::make_unique<VxFileViewPrivate>(this, onlyDirs))
 {
     if (name)
         setObjectName(QLatin1String(name));
     Mime::get()->init(QFontMetrics(font()));
 
-    m_menuTimer.setSingleShot(true);
-    m_detailView = new SFileListView(this, this);
-    m_listView = new SFileListBox(this, this);
-    addWidget(m_detailView);
-    addWidget(m_listView);
-    m_detailView->viewport()->installEventFilter(this);
-    m_listView->viewport()->installEventFilter(this);
+    d->menuTimer.setSingleShot(true);
+    d->detailView = new SFileListView(this, this);
+    d->listView = new SFileListBox(this, this);
+    addWidget(d->detailView);
+    addWidget(d->listView);
+    d->detailView->viewport()->installEventFilter(this);
+    d->listView->viewport()->installEventFilter(this);
 
-    m_fileMenu = new QMenu;
+    d->fileMenu = new QMenu;
 
-    connect(&m_menuTimer, &QTimer::timeout, this, &VxFileView::showFileMenu);
+    connect(&d->menuTimer, &QTimer::timeout, this, &VxFileView::showFileMenu);
     // The relay comes first: a receiver of dirChanged still sees the old folder.
-    connect(m_detailView, &SFileListView::dirChanged, this, &VxFileView::dirChanged);
-    connect(m_listView, &SFileListBox::dirChanged, this, &VxFileView::dirChanged);
-    connect(m_detailView, &SFileListView::dirChanged, this, &VxFileView::setDirInternal);
-    connect(m_listView, &SFileListBox::dirChanged, this, &VxFileView::setDirInternal);
-    connect(m_detailView, qOverload<>(&SFileListView::selectionChanged), this,
+    connect(d->detailView, &SFileListView::dirChanged, this, &VxFileView::dirChanged);
+    connect(d->listView, &SFileListBox::dirChanged, this, &VxFileView::dirChanged);
+    connect(d->detailView, &SFileListView::dirChanged, this, &VxFileView::setDirInternal);
+    connect(d->listView, &SFileListBox::dirChanged, this, &VxFileView::setDirInternal);
+    connect(d->detailView, qOverload<>(&SFileListView::selectionChanged), this,
             &VxFileView::selectionChanging);
-    connect(m_listView, &SFileListBox::selectionChanged, this, &VxFileView::selectionChanging);
+    connect(d->listView, &SFileListBox::selectionChanged, this, &VxFileView::selectionChanging);
 
     setMode(1);
 }
 
 VxFileView::~VxFileView()
 {
-    delete m_fileMenu;
+    delete d->fileMenu;
 }
 
 void VxFileView::setDir(const QString &dir)
@@ -72,41 +90,41 @@ void VxFileView::setDir(const QString &dir)
 
 void VxFileView::setDirInternal(const QString &dir)
 {
-    m_dir = dir;
+    d->dir = dir;
 }
 
 bool VxFileView::reload()
 {
     bool listed;
     if (mode()) {
-        listed = m_detailView->setDir(m_dir);
-        if (VxListViewItem *first = m_detailView->firstChild()) {
-            m_detailView->setCurrentItem(first);
-            m_detailView->ensureItemVisible(first);
+        listed = d->detailView->setDir(d->dir);
+        if (VxListViewItem *first = d->detailView->firstChild()) {
+            d->detailView->setCurrentItem(first);
+            d->detailView->ensureItemVisible(first);
         }
-        m_listView->selectAll(false);
+        d->listView->selectAll(false);
     } else {
-        listed = m_listView->setDir(m_dir);
-        if (VxListBoxItem *first = m_listView->item(0)) {
-            m_listView->setCurrentItem(first);
-            m_listView->ensureCurrentVisible();
+        listed = d->listView->setDir(d->dir);
+        if (VxListBoxItem *first = d->listView->item(0)) {
+            d->listView->setCurrentItem(first);
+            d->listView->ensureCurrentVisible();
         }
-        m_detailView->selectAll(false);
+        d->detailView->selectAll(false);
     }
     return listed;
 }
 
 int VxFileView::mode() const
 {
-    return currentWidget() == m_listView ? 0 : 1;
+    return currentWidget() == d->listView ? 0 : 1;
 }
 
 void VxFileView::setMode(int mode)
 {
     if (mode)
-        setCurrentWidget(m_detailView);
+        setCurrentWidget(d->detailView);
     else
-        setCurrentWidget(m_listView);
+        setCurrentWidget(d->listView);
     setFocusProxy(currentWidget());
     reload();
 }
@@ -115,18 +133,18 @@ void VxFileView::setSelectionMode(int mode)
 {
     const auto selection = mode ? QAbstractItemView::MultiSelection
                                 : QAbstractItemView::SingleSelection;
-    m_detailView->setSelectionMode(selection);
-    m_listView->setSelectionMode(selection);
+    d->detailView->setSelectionMode(selection);
+    d->listView->setSelectionMode(selection);
 }
 
 QString VxFileView::currentPath() const
 {
-    return mode() ? m_detailView->currentPath() : m_listView->currentPath();
+    return mode() ? d->detailView->currentPath() : d->listView->currentPath();
 }
 
 void VxFileView::whatSelected(QStringList &list, QString *current) const
 {
-    list = mode() ? m_detailView->selectedPaths() : m_listView->selectedPaths();
+    list = mode() ? d->detailView->selectedPaths() : d->listView->selectedPaths();
     if (current)
         *current = currentPath();
 }
@@ -134,46 +152,86 @@ void VxFileView::whatSelected(QStringList &list, QString *current) const
 void VxFileView::selectAll()
 {
     if (mode())
-        m_detailView->selectAll(true);
+        d->detailView->selectAll(true);
     else
-        m_listView->selectAll(true);
+        d->listView->selectAll(true);
 }
 
 void VxFileView::deselectAll()
 {
     if (mode())
-        m_detailView->selectAll(false);
+        d->detailView->selectAll(false);
     else
-        m_listView->selectAll(false);
+        d->listView->selectAll(false);
 }
 
 void VxFileView::clear()
 {
-    m_detailView->clear();
-    m_listView->clear();
+    d->detailView->clear();
+    d->listView->clear();
+}
+
+QString VxFileView::dir() const
+{
+    return d->dir;
+}
+
+bool VxFileView::onlyDirs() const
+{
+    return d->onlyDirs;
+}
+
+QString VxFileView::mask() const
+{
+    return d->mask;
+}
+
+int VxFileView::sortMode() const
+{
+    return d->sortMode;
+}
+
+bool VxFileView::showDirs() const
+{
+    return d->showDirs;
+}
+
+bool VxFileView::showHidden() const
+{
+    return d->showHidden;
+}
+
+const QTimer *VxFileView::menuTimer() const
+{
+    return &d->menuTimer;
+}
+
+QMenu *VxFileView::fileMenu() const
+{
+    return d->fileMenu;
 }
 
 void VxFileView::setMask(const QString &mask)
 {
-    m_mask = mask;
+    d->mask = mask;
     reload();
 }
 
 void VxFileView::setSortMode(int mode)
 {
-    m_sortMode = mode;
+    d->sortMode = mode;
     reload();
 }
 
 void VxFileView::setShowDirs(bool show)
 {
-    m_showDirs = show;
+    d->showDirs = show;
     reload();
 }
 
 void VxFileView::setShowHidded(bool show)
 {
-    m_showHidden = show;
+    d->showHidden = show;
     reload();
 }
 
@@ -185,8 +243,8 @@ void VxFileView::selectionChanging()
 
 void VxFileView::cancelMenuTimer()
 {
-    if (m_menuTimer.isActive())
-        m_menuTimer.stop();
+    if (d->menuTimer.isActive())
+        d->menuTimer.stop();
 }
 
 bool VxFileView::event(QEvent *event)
@@ -194,8 +252,8 @@ bool VxFileView::event(QEvent *event)
     if (event->type() == SelectionEvent) {
         QCoreApplication::processEvents();
         {
-            const QSignalBlocker blockDetail(m_detailView);
-            const QSignalBlocker blockList(m_listView);
+            const QSignalBlocker blockDetail(d->detailView);
+            const QSignalBlocker blockList(d->listView);
             QStringList list;
             QString current;
             whatSelected(list, &current);
@@ -206,20 +264,20 @@ bool VxFileView::event(QEvent *event)
         return true;
     }
     // A release that came before this event was handled ends the hold.
-    if (event->type() == PressEvent && m_penDown)
-        m_menuTimer.start(HoldTime);
+    if (event->type() == PressEvent && d->penDown)
+        d->menuTimer.start(HoldTime);
     return QStackedWidget::event(event);
 }
 
 bool VxFileView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_detailView->viewport() || watched == m_listView->viewport()) {
+    if (watched == d->detailView->viewport() || watched == d->listView->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
-            m_penDown = true;
+            d->penDown = true;
             QCoreApplication::postEvent(this, new QEvent(PressEvent));
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            m_penDown = false;
-            m_menuTimer.stop();
+            d->penDown = false;
+            d->menuTimer.stop();
         }
     }
     return QStackedWidget::eventFilter(watched, event);
@@ -227,32 +285,32 @@ bool VxFileView::eventFilter(QObject *watched, QEvent *event)
 
 void VxFileView::showFileMenu()
 {
-    m_fileMenu->clear();
+    d->fileMenu->clear();
     const QString path = currentPath();
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
     if (!info.isDir()) {
-        QAction *action = m_fileMenu->addAction(VxIcon::icon(QStringLiteral("document"), false),
-                                                tr("Add to Documents"));
+        QAction *action = d->fileMenu->addAction(VxIcon::icon(QStringLiteral("document"), false),
+                                                 tr("Add to Documents"));
         connect(action, &QAction::triggered, this, &VxFileView::addToDocuments);
-        m_fileMenu->addSeparator();
+        d->fileMenu->addSeparator();
         if (const AppLnk *application = MimeType(path).application()) {
-            action = m_fileMenu->addAction(QIcon(application->pixmap()),
-                                           tr("Open in ") + application->name());
+            action = d->fileMenu->addAction(QIcon(application->pixmap()),
+                                            tr("Open in ") + application->name());
             connect(action, &QAction::triggered, this, &VxFileView::runDocument);
         } else if (info.isExecutable()) {
-            action = m_fileMenu->addAction(VxIcon::icon(QStringLiteral("play"), false), tr("Run"));
+            action = d->fileMenu->addAction(VxIcon::icon(QStringLiteral("play"), false), tr("Run"));
             connect(action, &QAction::triggered, this, &VxFileView::run);
         }
-        action = m_fileMenu->addAction(VxIcon::icon(QStringLiteral("edit"), false),
-                                       tr("View as text"));
+        action = d->fileMenu->addAction(VxIcon::icon(QStringLiteral("edit"), false),
+                                        tr("View as text"));
         connect(action, &QAction::triggered, this, &VxFileView::viewAsText);
     }
-    Q_EMIT fillPopupMenu(m_fileMenu);
+    Q_EMIT fillPopupMenu(d->fileMenu);
     // Separators count as entries here.
-    if (!m_fileMenu->actions().isEmpty()) {
-        m_fileMenu->exec(QCursor::pos());
+    if (!d->fileMenu->actions().isEmpty()) {
+        d->fileMenu->exec(QCursor::pos());
         deselectAll();
     }
 }

@@ -8,9 +8,12 @@
 #include <QtCore/qtimer.h>
 #include <QtWidgets/qstackedwidget.h>
 
+#include <memory>
+
 class QMenu;
 class SFileListBox;
 class SFileListView;
+class VxFileViewPrivate;
 
 /*!
     The toolkit's file browser widget: one folder shown either as a detail
@@ -34,7 +37,7 @@ public:
     /*! Lists \a dir in the visible view. */
     void setDir(const QString &dir);
     /*! The folder being listed, as last set or entered; null before the first setDir(). */
-    QString dir() const { return m_dir; }
+    QString dir() const;
     /*!
         Lists the folder again in the visible view and makes its first entry
         current. False when no folder is set or it is missing; an empty
@@ -62,21 +65,21 @@ public:
     void clear();
 
     /*! Whether only folders are listed; fixed at construction. */
-    bool onlyDirs() const { return m_onlyDirs; }
+    bool onlyDirs() const;
     /*!
         The name filter for files, as a QDir name filter (wildcards, several
         patterns separated by blanks or semicolons); "*" lists every file.
     */
-    QString mask() const { return m_mask; }
+    QString mask() const;
     /*!
         The QDir sort-spec bits: the low two bits give the order (0 name,
         1 time, 2 size, 3 unsorted), the bit of value 8 reverses it.
     */
-    int sortMode() const { return m_sortMode; }
+    int sortMode() const;
     /*! Whether sub-folders are listed. */
-    bool showDirs() const { return m_showDirs; }
+    bool showDirs() const;
     /*! Whether hidden entries are listed. */
-    bool showHidden() const { return m_showHidden; }
+    bool showHidden() const;
 
     /*! Each option setter relists the folder at once. */
     void setMask(const QString &mask);
@@ -85,9 +88,9 @@ public:
     void setShowHidded(bool show);
 
     /*! The press-and-hold timer, running while the pen is held on an entry. */
-    const QTimer *menuTimer() const { return &m_menuTimer; }
+    const QTimer *menuTimer() const;
     /*! The file menu; top-level, owned by the view. */
-    QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *fileMenu() const;
 
 Q_SIGNALS:
     /*! The visible view entered \a dir by itself; emitted before dir() changes. */
@@ -112,17 +115,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool m_onlyDirs;
-    QTimer m_menuTimer;
-    SFileListView *m_detailView = nullptr;
-    SFileListBox *m_listView = nullptr;
-    QString m_dir;
-    QString m_mask = QStringLiteral("*");
-    int m_sortMode = 0;
-    bool m_showDirs = true;
-    bool m_showHidden = true;
-    QMenu *m_fileMenu = nullptr;
-    bool m_penDown = false;
+    std::unique_ptr<VxFileViewPrivate> const d;
+
+    Q_DISABLE_COPY_MOVE(VxFileView)
 };
 
 #endif

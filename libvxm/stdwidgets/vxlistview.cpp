@@ -40,6 +40,21 @@ void addHorizontalDots(QPolygon &dots, int from, int to, int y)
 
 } // namespace
 
+class VxListViewPrivate
+{
+public:
+    QList<int> alignments;
+    int sortColumn = 0;
+    bool ascending = true;
+    bool sortPending = false;
+    bool removing = false;
+    int settingOpen = 0;
+    bool currentChangePending = false;
+    bool pressValid = false;
+    VxListViewItem *pressedItem = nullptr;
+    QSize sizeHint = QSize(-1, -1);
+};
+
 class VxListViewDelegate : public QAbstractItemDelegate
 {
 public:
@@ -226,10 +241,10 @@ void VxListViewItem::setOpen(bool open)
         return;
     VxListView *view = listView();
     if (view)
-        ++view->m_settingOpen;
+        ++view->d->settingOpen;
     setExpanded(open);
     if (view)
-        --view->m_settingOpen;
+        --view->d->settingOpen;
 }
 
 bool VxListViewItem::isOpen() const
@@ -432,7 +447,8 @@ void VxCheckListItem::paintCell(QPainter *painter, const QPalette &palette, int 
 
 // VxListView
 
-VxListView::VxListView(QWidget *parent, const char *name) : QTreeWidget(parent)
+VxListView::VxListView(QWidget *parent, const char *name)
+    : QTreeWidget(parent), d(std::make_unique<VxListViewPrivate>())
 {
     if (name)
         setObjectName(QLatin1String(name));
@@ -449,7 +465,7 @@ VxListView::VxListView(QWidget *parent, const char *name) : QTreeWidget(parent)
         VxListViewItem *item = toItem(treeItem);
         if (!item)
             return;
-        if (!m_settingOpen)
+        if (!d->settingOpen)
             item->opened();
         Q_EMIT expanded(item);
     });
@@ -457,7 +473,7 @@ VxListView::VxListView(QWidget *parent, const char *name) : QTreeWidget(parent)
         VxListViewItem *item = toItem(treeItem);
         if (!item)
             return;
-        if (!m_settingOpen)
+        if (!d->settingOpen)
             item->closed();
         Q_EMIT collapsed(item);
     });
@@ -467,20 +483,20 @@ VxListView::VxListView(QWidget *parent, const char *name) : QTreeWidget(parent)
             Q_EMIT selectionChanged(selectedItem());
     });
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *current) {
-        if (m_removing)
-            m_currentChangePending = true;
+        if (d->removing)
+            d->currentChangePending = true;
         else
             Q_EMIT currentChanged(toItem(current));
     });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (m_sortColumn < 0)
+        if (d->sortColumn < 0)
             return;
-        setSorting(section, section == m_sortColumn ? !m_ascending : true);
+        setSorting(section, section == d->sortColumn ? !d->ascending : true);
     });
     // Removing the current row moves the current row while the old one is
     // still there; report it once the rows are gone (see rowsAboutToBeRemoved).
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] {
-        m_removing = false;
+        d->removing = false;
         relayCurrentChanged();
     });
 }
@@ -496,9 +512,9 @@ VxListViewItem *VxListView::toItem(QTreeWidgetItem *item)
 
 void VxListView::relayCurrentChanged()
 {
-    if (!m_currentChangePending)
+    if (!d->currentChangePending)
         return;
-    m_currentChangePending = false;
+    d->currentChangePending = false;
     Q_EMIT currentChanged(currentItem());
 }
 
@@ -507,7 +523,7 @@ int VxListView::addColumn(const QString &label, int width)
     const int column = columnCount();
     setColumnCount(column + 1);
     headerItem()->setText(column, label);
-    m_alignments.resize(column + 1, Qt::AlignLeft);
+    d->alignments.resize(column + 1, Qt::AlignLeft);
     if (width < 0) {
         header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     } else {
@@ -526,7 +542,7 @@ void VxListView::removeColumn(int column)
         if (c != column)
             labels.append(headerItem()->text(c));
     }
-    m_alignments.removeAt(column);
+    d->alignments.removeAt(column);
     setColumnCount(columnCount() - 1);
     setHeaderLabels(labels);
 }
@@ -549,45 +565,45 @@ void VxListView::setColumnWidth(int column, int width)
 
 void VxListView::setColumnAlignment(int column, int alignment)
 {
-    if (column < 0 || column >= m_alignments.size())
+    if (column < 0 || column >= d->alignments.size())
         return;
-    m_alignments[column] = alignment;
+    d->alignments[column] = alignment;
     viewport()->update();
 }
 
 int VxListView::columnAlignment(int column) const
 {
-    return m_alignments.value(column, Qt::AlignLeft);
+    return d->alignments.value(column, Qt::AlignLeft);
 }
 
 void VxListView::setSorting(int column, bool ascending)
 {
-    m_sortColumn = column;
-    m_ascending = ascending;
+    d->sortColumn = column;
+    d->ascending = ascending;
     markUnsorted();
 }
 
 int VxListView::sortColumn() const
 {
-    return m_sortColumn;
+    return d->sortColumn;
 }
 
 bool VxListView::ascending() const
 {
-    return m_ascending;
+    return d->ascending;
 }
 
 void VxListView::sort()
 {
-    m_sortPending = true;
+    d->sortPending = true;
     ensureSorted();
 }
 
 void VxListView::markUnsorted()
 {
-    if (m_sortColumn < 0 || m_sortPending)
+    if (d->sortColumn < 0 || d->sortPending)
         return;
-    m_sortPending = true;
+    d->sortPending = true;
     // Sort before the next paint; any traversal before that sorts at once.
     QMetaObject::invokeMethod(this, [this] { ensureSorted(); }, Qt::QueuedConnection);
     viewport()->update();
@@ -595,12 +611,12 @@ void VxListView::markUnsorted()
 
 void VxListView::ensureSorted() const
 {
-    if (!m_sortPending || m_sortColumn < 0 || columnCount() == 0)
+    if (!d->sortPending || d->sortColumn < 0 || columnCount() == 0)
         return;
-    m_sortPending = false;
+    d->sortPending = false;
     // Column 0 always exists; operator< compares the keys of the real sort
     // column, which may lie beyond the last one. The sort is stable.
-    const_cast<VxListView *>(this)->sortItems(0, m_ascending ? Qt::AscendingOrder
+    const_cast<VxListView *>(this)->sortItems(0, d->ascending ? Qt::AscendingOrder
                                                              : Qt::DescendingOrder);
 }
 
@@ -691,15 +707,15 @@ void VxListView::clear()
         const QSignalBlocker blocker(this);
         QTreeWidget::clear();
     }
-    m_currentChangePending = false;
-    m_sortPending = false;
+    d->currentChangePending = false;
+    d->sortPending = false;
     viewport()->update();
 }
 
 QSize VxListView::sizeHint() const
 {
-    if (isVisible() && m_sizeHint.isValid())
-        return m_sizeHint;
+    if (isVisible() && d->sizeHint.isValid())
+        return d->sizeHint;
     ensurePolished();
     const QFontMetrics fm(font());
     const QSize headerHint = header()->sizeHint();
@@ -725,8 +741,8 @@ QSize VxListView::sizeHint() const
         }
     }
     const int rowHeight = item ? heightOf(item) : fm.height() + 2 * itemMargin();
-    m_sizeHint = QSize(w, headerHint.height() + 2 * rowHeight);
-    return m_sizeHint;
+    d->sizeHint = QSize(w, headerHint.height() + 2 * rowHeight);
+    return d->sizeHint;
 }
 
 QSize VxListView::minimumSizeHint() const
@@ -749,7 +765,7 @@ void VxListView::changeEvent(QEvent *event)
 {
     QTreeWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        m_sizeHint = QSize(-1, -1);
+        d->sizeHint = QSize(-1, -1);
         const QFontMetrics fm(font());
         setIndentation(qMax(MinimumTreeStep, 2 * fm.height() - 4));
         reconfigureItems();
@@ -772,7 +788,7 @@ void VxListView::rowsInserted(const QModelIndex &parent, int start, int end)
 void VxListView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
 {
     // Runs before the selection model moves the current row.
-    m_removing = true;
+    d->removing = true;
     QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
 }
 
@@ -790,15 +806,15 @@ bool VxListView::isOnCheckBox(const VxListViewItem *item, const QPoint &viewport
 void VxListView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    m_pressedItem = itemAt(pos);
-    m_pressValid = true;
+    d->pressedItem = itemAt(pos);
+    d->pressValid = true;
     const QModelIndex index = indexAt(pos);
     if (index.isValid() && pos.x() < visualRect(index.siblingAtColumn(0)).left()
         && header()->logicalIndexAt(pos.x()) == 0) {
-        m_pressValid = false; // on the expand box or the branch lines
+        d->pressValid = false; // on the expand box or the branch lines
     }
-    if (event->button() == Qt::LeftButton && isOnCheckBox(m_pressedItem, pos)) {
-        auto *check = static_cast<VxCheckListItem *>(m_pressedItem);
+    if (event->button() == Qt::LeftButton && isOnCheckBox(d->pressedItem, pos)) {
+        auto *check = static_cast<VxCheckListItem *>(d->pressedItem);
         check->setOn(!check->isOn());
     }
     QTreeWidget::mousePressEvent(event);
@@ -806,10 +822,10 @@ void VxListView::mousePressEvent(QMouseEvent *event)
 
 void VxListView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool pressValid = m_pressValid;
-    VxListViewItem *const pressed = m_pressedItem;
-    m_pressValid = false;
-    m_pressedItem = nullptr;
+    const bool pressValid = d->pressValid;
+    VxListViewItem *const pressed = d->pressedItem;
+    d->pressValid = false;
+    d->pressedItem = nullptr;
     QTreeWidget::mouseReleaseEvent(event);
     if (!pressValid || event->button() != Qt::LeftButton)
         return;

@@ -7,7 +7,10 @@
 #include <QtGui/qpixmap.h>
 #include <QtWidgets/qtreewidget.h>
 
+#include <memory>
+
 class VxListView;
+class VxListViewPrivate;
 
 /*!
     An item of a VxListView with the classic item interface: the item sets
@@ -231,16 +234,7 @@ private:
     void relayCurrentChanged();
     bool isOnCheckBox(const VxListViewItem *item, const QPoint &viewportPos) const;
 
-    QList<int> m_alignments;
-    int m_sortColumn = 0;
-    bool m_ascending = true;
-    mutable bool m_sortPending = false;
-    bool m_removing = false;
-    int m_settingOpen = 0;
-    bool m_currentChangePending = false;
-    bool m_pressValid = false;
-    VxListViewItem *m_pressedItem = nullptr;
-    mutable QSize m_sizeHint = QSize(-1, -1);
+    std::unique_ptr<VxListViewPrivate> const d;
 };
 
 #endif

@@ -5,19 +5,25 @@
 
 #include <vxm/vxlistview.h>
 
+class CategoryEditBasePrivate
+{
+public:
+    Ui::CategoryEditBase ui;
+};
+
 CategoryEditBase::CategoryEditBase(QWidget *parent, const char *name, Qt::WindowFlags flags)
-    : QWidget(parent, flags), m_ui(std::make_unique<Ui::CategoryEditBase>())
+    : QWidget(parent, flags), d(std::make_unique<CategoryEditBasePrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    m_ui->setupUi(this);
-    lvView = m_ui->lvView;
-    txtCat = m_ui->txtCat;
-    cmdAdd = m_ui->cmdAdd;
-    cmdDel = m_ui->cmdDel;
-    chkGlobal = m_ui->chkGlobal;
-    vboxLayout = m_ui->vboxLayout;
-    hboxLayout = m_ui->hboxLayout;
+    d->ui.setupUi(this);
+    lvView = d->ui.lvView;
+    txtCat = d->ui.txtCat;
+    cmdAdd = d->ui.cmdAdd;
+    cmdDel = d->ui.cmdDel;
+    chkGlobal = d->ui.chkGlobal;
+    vboxLayout = d->ui.vboxLayout;
+    hboxLayout = d->ui.hboxLayout;
     // The designer needs layout names; the form's layouts have none.
     vboxLayout->setObjectName(QString());
     hboxLayout->setObjectName(QString());

@@ -14,9 +14,7 @@ class QVBoxLayout;
 class QHBoxLayout;
 class VxListView;
 class VxListViewItem;
-namespace Ui {
-class CategoryEditBase;
-}
+class CategoryEditBasePrivate;
 
 /*!
     The category editor's form: the list of categories, the name field, the
@@ -50,7 +48,7 @@ protected:
     QHBoxLayout *hboxLayout = nullptr;
 
 private:
-    std::unique_ptr<Ui::CategoryEditBase> const m_ui;
+    std::unique_ptr<CategoryEditBasePrivate> const d;
     Q_DISABLE_COPY_MOVE(CategoryEditBase)
 };
 

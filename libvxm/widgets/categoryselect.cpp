@@ -227,6 +227,9 @@ QString categoryLockFileName()
 class CategorySelectPrivate
 {
 public:
+    QString appName;
+    CategoryCombo *combo = nullptr;
+    VxPushButton *editButton = nullptr;
     QList<int> categories;
     QString visibleName;
 };
@@ -260,18 +263,18 @@ void CategorySelect::init()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
 
-    m_combo = new CategoryCombo(this);
-    connect(m_combo, &CategoryCombo::sigCatChanged, this, &CategorySelect::slotNewCat);
-    layout->addWidget(m_combo);
+    d->combo = new CategoryCombo(this);
+    connect(d->combo, &CategoryCombo::sigCatChanged, this, &CategorySelect::slotNewCat);
+    layout->addWidget(d->combo);
 
-    m_editButton = new VxPushButton(this);
+    d->editButton = new VxPushButton(this);
     const QIcon icon = VxIcon::icon(u"edit"_s, true);
-    m_editButton->setIcon(icon);
+    d->editButton->setIcon(icon);
     // Buttons scale icons to iconSize; the picture keeps its own size.
-    m_editButton->setIconSize(icon.availableSizes().value(0, QSize(16, 16)));
-    m_editButton->setFocusPolicy(Qt::TabFocus);
-    connect(m_editButton, &VxPushButton::clicked, this, &CategorySelect::slotDialog);
-    layout->addWidget(m_editButton);
+    d->editButton->setIconSize(icon.availableSizes().value(0, QSize(16, 16)));
+    d->editButton->setFocusPolicy(Qt::TabFocus);
+    connect(d->editButton, &VxPushButton::clicked, this, &CategorySelect::slotDialog);
+    layout->addWidget(d->editButton);
 }
 
 QString CategorySelect::setCategories(const QList<int> &categoryIds, const QString &appName)
@@ -283,19 +286,19 @@ QString CategorySelect::setCategories(const QList<int> &categoryIds, const QStri
                                       const QString &visibleName)
 {
     d->visibleName = visibleName;
-    m_appName = appName;
-    d->categories = m_combo->initComboWithRefind(categoryIds, appName);
+    d->appName = appName;
+    d->categories = d->combo->initComboWithRefind(categoryIds, appName);
     return Qtopia::Record::idsToString(d->categories);
 }
 
 int CategorySelect::currentCategory() const
 {
-    return m_combo->currentCategory();
+    return d->combo->currentCategory();
 }
 
 void CategorySelect::setCurrentCategory(int id)
 {
-    m_combo->setCurrentCategory(id);
+    d->combo->setCurrentCategory(id);
 }
 
 const QList<int> &CategorySelect::currentCategories() const
@@ -305,19 +308,19 @@ const QList<int> &CategorySelect::currentCategories() const
 
 void CategorySelect::setRemoveCategoryEdit(bool remove)
 {
-    m_editButton->setEnabled(!remove);
-    m_editButton->setVisible(!remove);
+    d->editButton->setEnabled(!remove);
+    d->editButton->setVisible(!remove);
 }
 
 void CategorySelect::setAllCategories(bool add)
 {
     // The categories, the no-category entry, then "All" when it is there.
-    const bool present = m_combo->count() == m_combo->categoryCount() + 2;
+    const bool present = d->combo->count() == d->combo->categoryCount() + 2;
     if (add && !present) {
-        m_combo->insertItem(tr("All"));
-        m_combo->setCurrentItem(m_combo->count() - 1);
+        d->combo->insertItem(tr("All"));
+        d->combo->setCurrentItem(d->combo->count() - 1);
     } else if (!add && present) {
-        m_combo->removeItem(m_combo->count() - 1);
+        d->combo->removeItem(d->combo->count() - 1);
     }
 }
 
@@ -352,13 +355,13 @@ void CategorySelect::slotDialog()
     auto *scrollArea = new QScrollArea(&dialog);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidgetResizable(true);
-    auto *editor = new CategoryWidget(d->categories, m_appName, d->visibleName, scrollArea);
+    auto *editor = new CategoryWidget(d->categories, d->appName, d->visibleName, scrollArea);
     scrollArea->setWidget(editor);
     layout->addWidget(scrollArea);
 
     dialog.showMaximized();
     if (dialog.exec() == QDialog::Accepted) {
         d->categories = editor->newCategories();
-        m_combo->initCombo(d->categories, m_appName, d->visibleName);
+        d->combo->initCombo(d->categories, d->appName, d->visibleName);
     }
 }

@@ -92,9 +92,6 @@ private Q_SLOTS:
 private:
     void init();
 
-    QString m_appName;
-    CategoryCombo *m_combo = nullptr;
-    VxPushButton *m_editButton = nullptr;
     std::unique_ptr<CategorySelectPrivate> const d;
     Q_DISABLE_COPY_MOVE(CategorySelect)
 };

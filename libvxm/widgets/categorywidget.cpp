@@ -4,15 +4,22 @@
 
 #include <QtWidgets/qboxlayout.h>
 
-CategoryWidget::CategoryWidget(QWidget *parent, const char *name) : QWidget(parent)
+class CategoryWidgetPrivate
+{
+public:
+    CategoryEdit *editor = nullptr;
+};
+
+CategoryWidget::CategoryWidget(QWidget *parent, const char *name)
+    : QWidget(parent), d(std::make_unique<CategoryWidgetPrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_editor = new CategoryEdit(this, name);
-    layout->addWidget(m_editor);
+    d->editor = new CategoryEdit(this, name);
+    layout->addWidget(d->editor);
 }
 
 CategoryWidget::CategoryWidget(const QList<int> &categoryIds, const QString &appName,
@@ -25,28 +32,28 @@ CategoryWidget::CategoryWidget(const QList<int> &categoryIds, const QString &app
                                const QString &visibleName, QWidget *parent, const char *name)
     : CategoryWidget(parent, name)
 {
-    m_editor->setCategories(categoryIds, appName, visibleName);
+    d->editor->setCategories(categoryIds, appName, visibleName);
 }
 
 CategoryWidget::~CategoryWidget() = default;
 
 void CategoryWidget::setCategories(const QList<int> &categoryIds, const QString &appName)
 {
-    m_editor->setCategories(categoryIds, appName, appName);
+    d->editor->setCategories(categoryIds, appName, appName);
 }
 
 void CategoryWidget::setCategories(const QList<int> &categoryIds, const QString &appName,
                                    const QString &visibleName)
 {
-    m_editor->setCategories(categoryIds, appName, visibleName);
+    d->editor->setCategories(categoryIds, appName, visibleName);
 }
 
 QList<int> CategoryWidget::newCategories()
 {
-    return m_editor->newCategories();
+    return d->editor->newCategories();
 }
 
 void CategoryWidget::kludge()
 {
-    m_editor->kludge();
+    d->editor->kludge();
 }

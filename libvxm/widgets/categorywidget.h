@@ -6,7 +6,10 @@
 #include <QtCore/qlist.h>
 #include <QtWidgets/qwidget.h>
 
+#include <memory>
+
 class CategoryEdit;
+class CategoryWidgetPrivate;
 
 /*! A box holding one category editor, to which it forwards. */
 class VXM_EXPORT CategoryWidget : public QWidget
@@ -32,7 +35,7 @@ public:
     void kludge();
 
 private:
-    CategoryEdit *m_editor = nullptr;
+    std::unique_ptr<CategoryWidgetPrivate> const d;
     Q_DISABLE_COPY_MOVE(CategoryWidget)
 };
 

@@ -18,13 +18,23 @@ constexpr QColor bottomLineColor(222, 222, 222);
 
 } // namespace
 
-VxColorPanel::VxColorPanel(QWidget *parent, const char *name) : QWidget(parent)
+class VxColorPanelPrivate
+{
+public:
+    int activeCell = 0;
+    int scale = 1;
+    int cellSize = 17;
+    int innerSize = 18;
+};
+
+VxColorPanel::VxColorPanel(QWidget *parent, const char *name)
+    : QWidget(parent), d(std::make_unique<VxColorPanelPrivate>())
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    m_scale = vxIs640x480Mode() ? 2 : 1;
-    m_cellSize = 17 * m_scale;
-    m_innerSize = 18 * m_scale;
+    d->scale = vxIs640x480Mode() ? 2 : 1;
+    d->cellSize = 17 * d->scale;
+    d->innerSize = 18 * d->scale;
     setFixedSize(sizeHint());
     // Every paint covers the whole panel.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,20 +45,20 @@ VxColorPanel::~VxColorPanel() = default;
 
 void VxColorPanel::setActiveColor(const QColor &color)
 {
-    m_activeCell = ColorTable::colorIndex(color);
+    d->activeCell = ColorTable::colorIndex(color);
     update();
 }
 
 QSize VxColorPanel::sizeHint() const
 {
-    return QSize(columns * m_cellSize, columns * m_cellSize);
+    return QSize(columns * d->cellSize, columns * d->cellSize);
 }
 
 void VxColorPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     if (rect().contains(pos)) {
-        const int cell = pos.x() / m_cellSize + columns * (pos.y() / m_cellSize);
+        const int cell = pos.x() / d->cellSize + columns * (pos.y() / d->cellSize);
         Q_EMIT selected(cell == 0 ? QColor() : ColorTable::color(cell - 1));
     }
     Q_EMIT reject();
@@ -62,9 +72,9 @@ void VxColorPanel::leaveEvent(QEvent *event)
 
 void VxColorPanel::paintEvent(QPaintEvent *)
 {
-    const int s = m_scale;
-    const int c = m_cellSize;
-    const int swatch = m_innerSize - 8 * s;
+    const int s = d->scale;
+    const int c = d->cellSize;
+    const int swatch = d->innerSize - 8 * s;
     const int mark = 5 * s;
 
     // Drawn off screen and copied in one go, so a repaint never flickers.
@@ -95,7 +105,7 @@ void VxColorPanel::paintEvent(QPaintEvent *)
             continue;
         }
         p.fillRect(box, ColorTable::color(n - 1));
-        if (n == m_activeCell) {
+        if (n == d->activeCell) {
             const QRect marker(x + 12 * s, y + 12 * s, mark, mark);
             p.fillRect(marker, Qt::black);
             p.setPen(QPen(Qt::white, 0));

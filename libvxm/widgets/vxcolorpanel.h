@@ -5,7 +5,10 @@
 
 #include <QtWidgets/qwidget.h>
 
+#include <memory>
+
 class QColor;
+class VxColorPanelPrivate;
 
 /*!
     The colour table as a grid of ten by ten cells: cell 0 stands for "no
@@ -45,10 +48,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int m_activeCell = 0;
-    int m_scale = 1;
-    int m_cellSize = 17;
-    int m_innerSize = 18;
+    std::unique_ptr<VxColorPanelPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxColorPanel)
 };

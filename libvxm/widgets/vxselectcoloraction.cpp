@@ -189,8 +189,20 @@ int ColorMenuStyle::layoutSpacing(QSizePolicy::ControlType control1,
 
 // VxSelectColorAction
 
+class VxSelectColorActionPrivate
+{
+public:
+    explicit VxSelectColorActionPrivate(VxSelectColorAction::Type type) : type(type) { }
+
+    VxSelectColorAction::Type type;
+    std::unique_ptr<QMenu> popup;
+    VxColorPanel *panel = nullptr;
+    QColor color;
+    QList<QPushButton *> pushButtons;
+};
+
 VxSelectColorAction::VxSelectColorAction(Type type, QObject *parent, const char *name)
-    : QWidgetAction(parent), m_type(type)
+    : QWidgetAction(parent), d(std::make_unique<VxSelectColorActionPrivate>(type))
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
@@ -203,17 +215,17 @@ VxSelectColorAction::~VxSelectColorAction() = default;
 
 void VxSelectColorAction::init()
 {
-    m_popup = std::make_unique<QMenu>();
+    d->popup = std::make_unique<QMenu>();
     auto *menuStyle = new ColorMenuStyle;
-    menuStyle->setParent(m_popup.get());
-    m_popup->setStyle(menuStyle);
-    m_panel = new VxColorPanel(m_popup.get());
+    menuStyle->setParent(d->popup.get());
+    d->popup->setStyle(menuStyle);
+    d->panel = new VxColorPanel(d->popup.get());
 
     connect(this, &QAction::triggered, this, &VxSelectColorAction::slotActivated);
-    connect(m_panel, &VxColorPanel::selected, this, &VxSelectColorAction::panelColorSelected);
-    connect(m_panel, &VxColorPanel::reject, this, &VxSelectColorAction::panelReject);
+    connect(d->panel, &VxColorPanel::selected, this, &VxSelectColorAction::panelColorSelected);
+    connect(d->panel, &VxColorPanel::reject, this, &VxSelectColorAction::panelReject);
 
-    if (const Kind *kind = kindOf(m_type)) {
+    if (const Kind *kind = kindOf(d->type)) {
         setIcon(VxIcon::icon(QString::fromLatin1(kind->iconName)));
         setCurrentColor(kind->color);
         const QString text = tr(kind->text);
@@ -224,56 +236,56 @@ void VxSelectColorAction::init()
 
     // The item action, a child of the menu, owns the panel from here on and
     // deletes it when the menu goes.
-    auto *panelItem = new QWidgetAction(m_popup.get());
-    panelItem->setDefaultWidget(m_panel);
-    m_popup->addAction(panelItem);
+    auto *panelItem = new QWidgetAction(d->popup.get());
+    panelItem->setDefaultWidget(d->panel);
+    d->popup->addAction(panelItem);
 }
 
 const QColor &VxSelectColorAction::color() const
 {
-    return m_color;
+    return d->color;
 }
 
 QMenu *VxSelectColorAction::menu() const
 {
-    return m_popup.get();
+    return d->popup.get();
 }
 
 void VxSelectColorAction::setCurrentColor(const QColor &color)
 {
-    m_color = color;
+    d->color = color;
     updatePixmap();
 }
 
 void VxSelectColorAction::setActiveColor(const QColor &color)
 {
-    m_panel->setActiveColor(color);
+    d->panel->setActiveColor(color);
 }
 
 void VxSelectColorAction::activate()
 {
-    Q_EMIT activated(m_color);
+    Q_EMIT activated(d->color);
 }
 
 void VxSelectColorAction::removeButton()
 {
     // The sender is being destroyed: compare its address only.
     const QObject *gone = sender();
-    m_pushButtons.removeIf([gone](QPushButton *button) { return button == gone; });
+    d->pushButtons.removeIf([gone](QPushButton *button) { return button == gone; });
 }
 
 void VxSelectColorAction::selectColorDialog() { }
 
 void VxSelectColorAction::panelColorSelected(const QColor &color)
 {
-    m_popup->hide();
+    d->popup->hide();
     setCurrentColor(color);
     activate();
 }
 
 void VxSelectColorAction::panelReject()
 {
-    m_popup->hide();
+    d->popup->hide();
 }
 
 void VxSelectColorAction::slotActivated()
@@ -284,14 +296,14 @@ void VxSelectColorAction::slotActivated()
 bool VxSelectColorAction::addTo(QWidget *widget)
 {
     if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        if (!m_pushButtons.contains(button)) {
-            m_pushButtons.append(button);
+        if (!d->pushButtons.contains(button)) {
+            d->pushButtons.append(button);
             connect(button, &QObject::destroyed, this, &VxSelectColorAction::removeButton);
         }
         if (auto *toolkitButton = qobject_cast<VxPushButton *>(button)) {
-            toolkitButton->setPopup(m_popup.get());
+            toolkitButton->setPopup(d->popup.get());
         } else {
-            button->setMenu(m_popup.get());
+            button->setMenu(d->popup.get());
             button->setAutoDefault(false);
         }
         button->setIcon(icon());
@@ -324,7 +336,7 @@ QWidget *VxSelectColorAction::createWidget(QWidget *parent)
 
 void VxSelectColorAction::initToolButton(QToolButton *button)
 {
-    static_cast<VxPopupToolButton *>(button)->setPopup(m_popup.get(), 0);
+    static_cast<VxPopupToolButton *>(button)->setPopup(d->popup.get(), 0);
     // Toolkit pictures are shown at their own size, not the tool bar's.
     const QList<QSize> sizes = icon().availableSizes();
     if (!sizes.isEmpty())
@@ -333,15 +345,15 @@ void VxSelectColorAction::initToolButton(QToolButton *button)
 
 void VxSelectColorAction::updatePixmap()
 {
-    const Kind *kind = kindOf(m_type);
+    const Kind *kind = kindOf(d->type);
     if (!kind)
         return;
     QImage picture = VxIcon::image(QString::fromLatin1(kind->iconName));
     if (!picture.isNull()) {
         // Pictures may come indexed; setPixel needs true colour here.
         picture.convertTo(QImage::Format_ARGB32);
-        const QRgb pixel = m_color.isValid()
-                ? qRgba(m_color.red(), m_color.green(), m_color.blue(), 255)
+        const QRgb pixel = d->color.isValid()
+                ? qRgba(d->color.red(), d->color.green(), d->color.blue(), 255)
                 : qRgba(0, 0, 0, 255);
         const QRect corner = colorCorner(picture) & picture.rect();
         for (int y = corner.top(); y <= corner.bottom(); ++y) {
@@ -351,6 +363,6 @@ void VxSelectColorAction::updatePixmap()
     }
     setIcon(VxIcon(picture));
     const QIcon current = icon();
-    for (QPushButton *button : std::as_const(m_pushButtons))
+    for (QPushButton *button : std::as_const(d->pushButtons))
         button->setIcon(current);
 }

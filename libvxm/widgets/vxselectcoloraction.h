@@ -13,6 +13,7 @@ class QMenu;
 class QPushButton;
 class QToolButton;
 class VxColorPanel;
+class VxSelectColorActionPrivate;
 
 /*!
     An action for choosing a text, line or fill colour.
@@ -84,11 +85,7 @@ private:
     void initToolButton(QToolButton *button);
     void updatePixmap();
 
-    Type m_type;
-    std::unique_ptr<QMenu> m_popup;
-    VxColorPanel *m_panel = nullptr;
-    QColor m_color;
-    QList<QPushButton *> m_pushButtons;
+    std::unique_ptr<VxSelectColorActionPrivate> const d;
 
     Q_DISABLE_COPY_MOVE(VxSelectColorAction)
 };

@@ -345,6 +345,38 @@ private Q_SLOTS:
         for (int slot = 0; slot < StyleImages::SlotCount; ++slot)
             QCOMPARE(style->images()->image(slot).isNull(), slot == StyleImages::GroupBox);
     }
+    // Copies are independent sets that share the pixels of equal images.
+    void imageSetCopies()
+    {
+        QImage red(4, 4, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        QImage blue(4, 4, QImage::Format_RGB32);
+        blue.fill(qRgb(0, 0, 255));
+
+        StyleImages original;
+        original.setImage(StyleImages::Button, red);
+        StyleImages copy(original);
+        QCOMPARE(copy.image(StyleImages::Button), red);
+        QCOMPARE(copy.image(StyleImages::Button).constBits(), red.constBits());
+        copy.setImage(StyleImages::Button, blue);
+        copy.setImage(StyleImages::CheckBox, blue);
+        QCOMPARE(original.image(StyleImages::Button), red);
+        QVERIFY(original.image(StyleImages::CheckBox).isNull());
+
+        StyleImages assigned;
+        assigned.setImage(StyleImages::GroupBox, blue);
+        assigned = original;
+        QCOMPARE(assigned.image(StyleImages::Button), red);
+        QVERIFY(assigned.image(StyleImages::GroupBox).isNull());
+        original.setImage(StyleImages::Button, blue);
+        QCOMPARE(assigned.image(StyleImages::Button), red);
+
+        const StyleImages moved(std::move(assigned));
+        QCOMPARE(moved.image(StyleImages::Button), red);
+        StyleImages target;
+        target = std::move(copy);
+        QCOMPARE(target.image(StyleImages::CheckBox), blue);
+    }
 };
 
 VXM_TEST_MAIN(TestVxStyle)
