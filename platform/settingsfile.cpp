@@ -52,13 +52,18 @@ void pause(int milliseconds)
 
 } // namespace
 
-QString folder()
+QString homeFolder()
 {
     QString home = qEnvironmentVariable("HOME");
-    // Without HOME the settings would go to /Settings, shared by every user.
+    // Without HOME the files would go to /, shared by every user.
     if (home.isEmpty())
         home = passwordHome();
-    return QDir::cleanPath(home + "/Settings"_L1);
+    return home.isEmpty() ? u"/"_s : QDir::cleanPath(home);
+}
+
+QString folder()
+{
+    return QDir::cleanPath(homeFolder() + "/Settings"_L1);
 }
 
 QString path(const QString &name)

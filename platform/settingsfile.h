@@ -13,6 +13,9 @@
 // two ways; applications use those classes, not this.
 namespace Qtopia::SettingsFile {
 
+// $HOME in clean form; with HOME unset or empty, the user's home from the
+// password database, "/" only when there is none either.
+QPE_EXPORT QString homeFolder();
 // $HOME/Settings in clean form. With HOME unset or empty, the user's home
 // from the password database; "/Settings" only when there is none either.
 QPE_EXPORT QString folder();

@@ -1,6 +1,7 @@
 #include "categoryselect.h"
 
 #include <qpe/record.h>
+#include <qpe/settingsfile.h>
 #include <vxm/categorycombo.h>
 #include <vxm/categorywidget.h>
 #include <vxm/vxicon.h>
@@ -213,7 +214,7 @@ private:
 
 QString categoryFileName()
 {
-    const QString dir = qEnvironmentVariable("HOME") + "/Settings"_L1;
+    const QString dir = Qtopia::SettingsFile::folder();
     if (!QFileInfo::exists(dir))
         QDir().mkdir(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return dir + "/"_L1 + "Categories"_L1 + ".xml"_L1;
@@ -221,7 +222,7 @@ QString categoryFileName()
 
 QString categoryLockFileName()
 {
-    return qEnvironmentVariable("HOME") + "/.cateditting"_L1;
+    return QDir(Qtopia::SettingsFile::homeFolder()).filePath(u".cateditting"_s);
 }
 
 class CategorySelectPrivate

@@ -13,6 +13,7 @@
 #include <qpe/qpeapplication.h>
 
 #include <QtCore/qfileinfo.h>
+#include <QtCore/qscopeguard.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qtimer.h>
 #include <QtTest/qsignalspy.h>
@@ -24,6 +25,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <pwd.h>
 #include <unistd.h>
 #include <utime.h>
 
@@ -252,10 +254,15 @@ private Q_SLOTS:
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(categoryLockFileName(), home + u"/.cateditting"_s);
 
+        // Without HOME, the user's home from the password database, as for
+        // the settings files: never a lock in / shared by every user.
         const QByteArray saved = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", saved); });
         qunsetenv("HOME");
-        QCOMPARE(categoryLockFileName(), u"/.cateditting"_s);
-        qputenv("HOME", saved);
+        const struct passwd *user = ::getpwuid(::getuid());
+        QVERIFY(user && user->pw_dir);
+        const QString passwordHome = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+        QCOMPARE(categoryLockFileName(), QDir(passwordHome).filePath(u".cateditting"_s));
     }
 
     void comboFill_data()
