@@ -1,7 +1,7 @@
 // Fuzz target for VxImage's three JPEG loaders. Built with -fsanitize=fuzzer
-// (VXM_LIBFUZZER defined) it is a libFuzzer target; otherwise it is a plain
-// program that runs every file named on its command line, or found in the
-// folders named there, through the same entry point.
+// it is a libFuzzer target; otherwise fuzz/replay.cpp's main() runs every
+// file named on its command line, or found in the folders named there,
+// through the same entry point.
 //
 // Besides not crashing, the loaders must keep their promises, checked here:
 // a failed call leaves the image as it was, and no decoder succeeds on a file
@@ -9,9 +9,7 @@
 
 #include <vxm/vximage.h>
 
-#include <QtCore/qdiriterator.h>
 #include <QtCore/qfile.h>
-#include <QtCore/qfileinfo.h>
 #include <QtCore/qtemporarydir.h>
 
 #include <climits>
@@ -116,35 +114,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     return 0;
 }
-
-#ifndef VXM_LIBFUZZER
-int main(int argc, char **argv)
-{
-    int runs = 0;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        QStringList files;
-        if (QFileInfo(argument).isDir()) {
-            QDirIterator it(argument, QDir::Files);
-            while (it.hasNext()) {
-                files << it.next();
-            }
-        } else {
-            files << argument;
-        }
-        for (const QString &name : std::as_const(files)) {
-            QFile file(name);
-            if (!file.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", qPrintable(name));
-                return 1;
-            }
-            const QByteArray data = file.readAll();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(data.constData()),
-                                   size_t(data.size()));
-            ++runs;
-        }
-    }
-    std::printf("%d inputs ran\n", runs);
-    return runs > 0 ? 0 : 1;
-}
-#endif
