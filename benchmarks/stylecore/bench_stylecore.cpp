@@ -93,11 +93,10 @@ void buttonOurs(benchmark::State &state, QSize size, QImage::Format format)
     }
 }
 
-void buttonReference(benchmark::State &state, QSize size, QImage::Format format)
+// The reference: the same nine-slice drawn by Qt into a cleared pixmap.
+void drawBorderPixmaps(benchmark::State &state, QSize size, const QPixmap &strip,
+                       const QRect &source, const QMargins &margins)
 {
-    const QPixmap strip = QPixmap::fromImage(pattern(40, 21 * frames, format));
-    const QRect source(0, frame * 21, 40, 21);
-    const QMargins margins(left, top, right, bottom);
     for (auto _ : state) {
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
@@ -107,6 +106,14 @@ void buttonReference(benchmark::State &state, QSize size, QImage::Format format)
         painter.end();
         benchmark::DoNotOptimize(pixmap);
     }
+}
+
+void buttonReference(benchmark::State &state, QSize size, QImage::Format format)
+{
+    const QPixmap strip = QPixmap::fromImage(pattern(40, 21 * frames, format));
+    const QRect source(0, frame * 21, 40, 21);
+    const QMargins margins(left, top, right, bottom);
+    drawBorderPixmaps(state, size, strip, source, margins);
 }
 
 // The theme's own button strip, loaded as the style loads it: five frames,
@@ -142,15 +149,7 @@ void realButtonReference(benchmark::State &state, QSize size)
     const QPixmap strip = QPixmap::fromImage(image);
     const QRect source(0, 0, image.width(), image.height() / frames);
     const QMargins margins(left, top, right, bottom);
-    for (auto _ : state) {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        qDrawBorderPixmap(&painter, QRect(QPoint(), size), margins, strip, source, margins,
-                          QTileRules(Qt::StretchTile));
-        painter.end();
-        benchmark::DoNotOptimize(pixmap);
-    }
+    drawBorderPixmaps(state, size, strip, source, margins);
 }
 
 // ---- construction ----
