@@ -12,6 +12,7 @@
 #include <sys/ipc.h>
 #include <sys/sem.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 namespace VxStyleState {
 
@@ -34,6 +35,25 @@ constexpr int recordHeaderBytes = 12;
 // seconds at most. A holder that is stuck longer is not waited for.
 constexpr time_t lockTimeoutSeconds = 10;
 
+// The key is easy to predict, so another user may have made the segment or the
+// lock first. Records are checked once and then read in place: only what this
+// user alone can write is used, and nothing of another user's is removed.
+bool ownAndPrivate(const ipc_perm &perm, const char *what)
+{
+    const uid_t self = geteuid();
+    if (perm.uid != self || perm.cuid != self) {
+        qCDebug(lcVxmStyle, "%s belongs to user %u, made by user %u, using private images.", what,
+                uint(perm.uid), uint(perm.cuid));
+        return false;
+    }
+    if (perm.mode & 022) {
+        qCDebug(lcVxmStyle, "%s is writable by others (mode %03o), using private images.", what,
+                uint(perm.mode & 0777));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Lock::Lock()
@@ -43,6 +63,20 @@ Lock::Lock()
         qCDebug(lcVxmStyle, "[client] Cannot get the shared memory lock.");
         return;
     }
+    // The caller defines semctl()'s argument union.
+    union
+    {
+        int value;
+        semid_ds *status;
+    } argument;
+    semid_ds status = {};
+    argument.status = &status;
+    if (semctl(m_semaphore, 0, IPC_STAT, argument) < 0) {
+        qCDebug(lcVxmStyle, "[client] Cannot get the shared memory lock's status.");
+        return;
+    }
+    if (!ownAndPrivate(status.sem_perm, "[client] Shared memory lock"))
+        return;
     // Wait until nobody holds it, then take it; both in one step. A new
     // semaphore starts at 0 on Linux, so no one has to initialise it.
     sembuf take[2] = {};
@@ -87,6 +121,8 @@ uchar *TryFindSharedMemory(qsizetype *recordBytes)
         qCDebug(lcVxmStyle, "[client] Cannot get main ram memory status.");
         return nullptr;
     }
+    if (!ownAndPrivate(status.shm_perm, "[client] Main ram memory"))
+        return nullptr;
     // Never attached, so never written: its zeros would read as theme 0 with
     // 25 null images. Left so by a writer that failed or died right after
     // creating it.
@@ -122,6 +158,14 @@ uchar *TryCreateSharedMemory(qint32 **header)
         qCDebug(lcVxmStyle, "[server] Cannot allocate main ram shared memory.");
         return nullptr;
     }
+    // An existing segment is opened, not made: it may be another user's.
+    shmid_ds status;
+    if (shmctl(id, IPC_STAT, &status) < 0) {
+        qCDebug(lcVxmStyle, "[server] Cannot get main ram memory status.");
+        return nullptr;
+    }
+    if (!ownAndPrivate(status.shm_perm, "[server] Main ram memory"))
+        return nullptr;
     void *address = shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void *>(-1)) {
         qCDebug(lcVxmStyle, "[server] Cannot attach to main ram shared memory.");
