@@ -38,20 +38,31 @@ constexpr time_t lockTimeoutSeconds = 10;
 // The key is easy to predict, so another user may have made the segment or the
 // lock first. Records are checked once and then read in place: only what this
 // user alone can write is used, and nothing of another user's is removed.
-bool ownAndPrivate(const ipc_perm &perm, const char *what)
+bool ownAndPrivate(const ipc_perm &perm, const char *role, const char *what)
 {
     const uid_t self = geteuid();
     if (perm.uid != self || perm.cuid != self) {
-        qCDebug(lcVxmStyle, "%s belongs to user %u, made by user %u, using private images.", what,
-                uint(perm.uid), uint(perm.cuid));
+        qCDebug(lcVxmStyle, "%s %s belongs to user %u, made by user %u, using private images.",
+                role, what, uint(perm.uid), uint(perm.cuid));
         return false;
     }
     if (perm.mode & 022) {
-        qCDebug(lcVxmStyle, "%s is writable by others (mode %03o), using private images.", what,
-                uint(perm.mode & 0777));
+        qCDebug(lcVxmStyle, "%s %s is writable by others (mode %03o), using private images.", role,
+                what, uint(perm.mode & 0777));
         return false;
     }
     return true;
+}
+
+// Reads the segment's status; true when it is ours alone. role is the side
+// ("[client]" or "[server]") for the log.
+bool ownSegment(int id, shmid_ds *status, const char *role)
+{
+    if (shmctl(id, IPC_STAT, status) < 0) {
+        qCDebug(lcVxmStyle, "%s Cannot get main ram memory status.", role);
+        return false;
+    }
+    return ownAndPrivate(status->shm_perm, role, "Main ram memory");
 }
 
 } // namespace
@@ -75,7 +86,7 @@ Lock::Lock()
         qCDebug(lcVxmStyle, "[client] Cannot get the shared memory lock's status.");
         return;
     }
-    if (!ownAndPrivate(status.sem_perm, "[client] Shared memory lock"))
+    if (!ownAndPrivate(status.sem_perm, "[client]", "Shared memory lock"))
         return;
     // Wait until nobody holds it, then take it; both in one step. A new
     // semaphore starts at 0 on Linux, so no one has to initialise it.
@@ -117,11 +128,7 @@ uchar *TryFindSharedMemory(qsizetype *recordBytes)
         return nullptr;
     }
     shmid_ds status;
-    if (shmctl(id, IPC_STAT, &status) < 0) {
-        qCDebug(lcVxmStyle, "[client] Cannot get main ram memory status.");
-        return nullptr;
-    }
-    if (!ownAndPrivate(status.shm_perm, "[client] Main ram memory"))
+    if (!ownSegment(id, &status, "[client]"))
         return nullptr;
     // Never attached, so never written: its zeros would read as theme 0 with
     // 25 null images. Left so by a writer that failed or died right after
@@ -160,11 +167,7 @@ uchar *TryCreateSharedMemory(qint32 **header)
     }
     // An existing segment is opened, not made: it may be another user's.
     shmid_ds status;
-    if (shmctl(id, IPC_STAT, &status) < 0) {
-        qCDebug(lcVxmStyle, "[server] Cannot get main ram memory status.");
-        return nullptr;
-    }
-    if (!ownAndPrivate(status.shm_perm, "[server] Main ram memory"))
+    if (!ownSegment(id, &status, "[server]"))
         return nullptr;
     void *address = shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void *>(-1)) {
