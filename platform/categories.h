@@ -47,7 +47,7 @@ public:
     /*!
         Writes the store to \a fileName, merged with what other processes
         saved there since this store was loaded or last saved: under a lock
-        (the file \a fileName + ".lock", removed again), the file is read
+        (the file \a fileName + ".lock", that of the settings files), the file is read
         again, this store's additions, removals, renames and moves since
         then are applied to it, and the result replaces the file in one step
         once it was written and synced. The store then holds the merged

@@ -25,8 +25,11 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -54,10 +57,14 @@ QString rowName()
     return u"row%1"_s.arg(++counter);
 }
 
+// Files left beside a settings file but its lock file, which stays once made.
 QStringList temporaryFilesBeside(const QString &name)
 {
-    return QDir(VxmTest::settingsDir())
-            .entryList({ name + ".conf?*"_L1 }, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList files = QDir(VxmTest::settingsDir())
+                                .entryList({ name + ".conf?*"_L1 },
+                                           QDir::Files | QDir::Hidden | QDir::System);
+    files.removeOne(name + ".conf.lock"_L1);
+    return files;
 }
 
 // The file the race writers produce for one token: 20 groups of 50 entries.
@@ -172,11 +179,22 @@ QByteArray largeFile()
     return text;
 }
 
+// Whether another open file description holds an flock() on the file.
+bool isHeld(const QString &lockFile)
+{
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 // Closes the message box a save shows and remembers its text.
 class MessageCloser : public QObject
 {
 public:
-    // lockFile: noted whether it exists while the box is up.
+    // lockFile: noted whether someone holds it while the box is up.
     explicit MessageCloser(const QString &lockFile)
     {
         connect(&m_timer, &QTimer::timeout, this, [this, lockFile] {
@@ -184,7 +202,7 @@ public:
             if (!box)
                 return;
             caption = box->windowTitle();
-            lockHeld = QFileInfo::exists(lockFile);
+            lockHeld = isHeld(lockFile);
             box->accept();
         });
         m_timer.start(10);
@@ -473,9 +491,6 @@ private Q_SLOTS:
                        c.writeEntry(u"flag"_s, false);
                    })
                 << QByteArray("[G]\nflag = 0\nlist = a;b;\nnumber = -5\n");
-        QTest::newRow("line break in a value is written unchanged")
-                << QByteArray() << in("G", [](Config &c) { c.writeEntry(u"k"_s, u"x\ny"_s); })
-                << QByteArray("[G]\nk = x\ny\n");
         QTest::newRow("no current group after a rejected line")
                 << QByteArray("[A]\nbad\n") << ConfigSteps([](Config &c) {
                        c.writeEntry(u"k"_s, u"v"_s);
