@@ -322,15 +322,17 @@ qint64 lockHolder(int fd)
     if (::fstat(fd, &info) != 0)
         return 0;
     QFile locks(u"/proc/locks"_s);
-    if (!locks.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!locks.open(QIODevice::ReadOnly))
         return 0;
     // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; a waiter's line has
     // "->" after the number.
     const QByteArray device = QByteArray::number(major(info.st_dev), 16).rightJustified(2, '0')
             + ':' + QByteArray::number(minor(info.st_dev), 16).rightJustified(2, '0') + ':'
             + QByteArray::number(quint64(info.st_ino));
-    while (!locks.atEnd()) {
-        const QList<QByteArray> fields = locks.readLine().simplified().split(' ');
+    // Read to its end: the file claims a size of 0.
+    const QList<QByteArray> lines = locks.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() >= 6 && fields.at(1) == "FLOCK" && fields.at(5) == device)
             return fields.at(4).toLongLong();
     }
