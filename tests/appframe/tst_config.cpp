@@ -12,6 +12,8 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qrandom.h>
+#include <QtCore/qregularexpression.h>
+#include <QtCore/qtemporarydir.h>
 #include <QtCore/qthread.h>
 #include <QtCore/qtimer.h>
 #include <QtCore/qtranslator.h>
@@ -26,6 +28,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -150,6 +154,47 @@ int runKeyWriter(const QString &writer, const QString &startFile)
         config.writeEntry(keyWriterKey(writer, key), key);
     }
     return 0;
+}
+
+// The child of the save-after-save and read-only cases: one entry set and saved.
+int runSetter(const QString &name, const QString &group, const QString &key, const QString &value)
+{
+    Config config(name);
+    config.setGroup(group);
+    config.writeEntry(key, value);
+    return 0;
+}
+
+uid_t nobodyId()
+{
+    const struct passwd *nobody = ::getpwnam("nobody");
+    return nobody ? nobody->pw_uid : uid_t(-1);
+}
+
+// Runs the setter in another process, as nobody when \a unprivileged, with
+// HOME \a home; its warnings, or "<failed>".
+QByteArray setInAnotherProcess(const QStringList &arguments, const QString &home = QString(),
+                               bool unprivileged = false)
+{
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(QStringList{ u"--set"_s } + arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!home.isEmpty())
+        environment.insert(u"HOME"_s, home);
+    process.setProcessEnvironment(environment);
+    if (unprivileged) {
+        const uid_t uid = nobodyId();
+        process.setChildProcessModifier([uid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+                ::_exit(126);
+        });
+    }
+    process.start();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return "<failed>";
+    return process.readAllStandardError();
 }
 
 // Whether a file is one whole save: header and entry lines only, each ended.
@@ -798,6 +843,194 @@ private Q_SLOTS:
         QCOMPARE(readFile(settingsFile(name)), QByteArray("[G]\na = 1\nb = 2\nc = 3\n"));
     }
 
+    void saveAfterSaveAppliesOnlyNewChanges_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ConfigSteps>("beforeWrite");
+        QTest::addColumn<QStringList>("theirs"); // group, key, value: set by another process
+        QTest::addColumn<ConfigSteps>("afterWrite");
+        QTest::addColumn<QByteArray>("written");
+
+        const ConfigSteps nothing = [](Config &) {};
+        QTest::newRow("our value, their value, our other key")
+                << QByteArray("[G]\n")
+                << ConfigSteps([](Config &c) { c.writeEntry(u"a"_s, u"A1"_s); })
+                << QStringList{ u"G"_s, u"a"_s, u"B1"_s }
+                << ConfigSteps([](Config &c) { c.writeEntry(u"x"_s, 1); })
+                << QByteArray("[G]\na = B1\nx = 1\n");
+        QTest::newRow("our removal, their value, no new change")
+                << QByteArray("[G]\na = 0\n")
+                << ConfigSteps([](Config &c) { c.removeEntry(u"a"_s); })
+                << QStringList{ u"G"_s, u"a"_s, u"B1"_s } << nothing
+                << QByteArray("[G]\na = B1\n");
+        QTest::newRow("our cleared group, their addition")
+                << QByteArray("[G]\na = 0\n") << ConfigSteps([](Config &c) { c.clearGroup(); })
+                << QStringList{ u"G"_s, u"b"_s, u"2"_s } << nothing << QByteArray("[G]\nb = 2\n");
+    }
+
+    void saveAfterSaveAppliesOnlyNewChanges()
+    {
+        // An object that saved and lives on must not undo, at its next save,
+        // what another process saved in between.
+        QFETCH(QByteArray, content);
+        QFETCH(ConfigSteps, beforeWrite);
+        QFETCH(QStringList, theirs);
+        QFETCH(ConfigSteps, afterWrite);
+        QFETCH(QByteArray, written);
+
+        const QString name = rowName();
+        writeFile(settingsFile(name), content);
+        {
+            Config config(name);
+            config.setGroup(u"G"_s);
+            beforeWrite(config);
+            config.write();
+            QVERIFY(setInAnotherProcess(QStringList{ name } + theirs) != "<failed>");
+            afterWrite(config);
+        }
+        QCOMPARE(readFile(settingsFile(name)), written);
+    }
+
+    void formatLimits_data()
+    {
+        QTest::addColumn<ConfigSteps>("steps");
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QByteArray>("written"); // empty: the file is not rewritten
+
+        const QByteArray unchanged;
+        auto in = [](const char *group, ConfigSteps then) {
+            return ConfigSteps([group, then](Config &config) {
+                config.setGroup(QString::fromUtf8(group));
+                then(config);
+            });
+        };
+        auto value = [in](const QString &text) {
+            return in("A", [text](Config &c) { c.writeEntry(u"note"_s, text); });
+        };
+        auto key = [in](const QString &text) {
+            return in("A", [text](Config &c) { c.writeEntry(text, u"v"_s); });
+        };
+        auto group = [](const QString &text) {
+            return ConfigSteps([text](Config &c) {
+                c.setGroup(u"A"_s);
+                c.setGroup(text);
+                // Nothing is selected now: this lands nowhere, not in A.
+                c.writeEntry(u"k"_s, u"v"_s);
+                QVERIFY(!c.isValid());
+            });
+        };
+        QTest::newRow("line feed in a value") << value(u"line1\nline2"_s) << 1 << unchanged;
+        QTest::newRow("an entry after a line feed in a value") << value(u"a\nb = c"_s) << 1 << unchanged;
+        QTest::newRow("a header after a line feed in a value")
+                << value(u"x\n[not a group]"_s) << 1 << unchanged;
+        QTest::newRow("carriage return in a value") << value(u"x\ry"_s) << 1 << unchanged;
+        QTest::newRow("carriage return ending a value") << value(u"x\r"_s) << 1 << unchanged;
+        QTest::newRow("line feed in a list item")
+                << in("A", [](Config &c) {
+                       c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b\nc"_s }, u';');
+                   })
+                << 1 << unchanged;
+        QTest::newRow("line feed in a key") << key(u"k\nx"_s) << 1 << unchanged;
+        QTest::newRow("equals sign in a key") << key(u"k=x"_s) << 1 << unchanged;
+        QTest::newRow("key starting with a bracket") << key(u"[k"_s) << 1 << unchanged;
+        QTest::newRow("key starting with blanks and a bracket") << key(u" \t[k"_s) << 1 << unchanged;
+        QTest::newRow("line feed in a group") << group(u"B\n[A]"_s) << 1 << unchanged;
+        QTest::newRow("carriage return in a group") << group(u"B\r"_s) << 1 << unchanged;
+        QTest::newRow("closing bracket in a group") << group(u"B]x"_s) << 1 << unchanged;
+        QTest::newRow("refused value, then a write to a later group")
+                << ConfigSteps([](Config &c) {
+                       c.setGroup(u"A"_s);
+                       c.writeEntry(u"note"_s, u"line1\nline2"_s);
+                       c.setGroup(u"Z"_s);
+                       c.writeEntry(u"y"_s, 2);
+                   })
+                << 1 << QByteArray("[A]\na = 1\n[Z]\ny = 2\nz = keep\n");
+        QTest::newRow("a value that looks like a header is held")
+                << value(u"[not a group]"_s) << 0
+                << QByteArray("[A]\na = 1\nnote = [not a group]\n[Z]\nz = keep\n");
+        QTest::newRow("brackets and equals signs inside are held")
+                << in("A", [](Config &c) { c.writeEntry(u"k[]"_s, u"= [x] ="_s); }) << 0
+                << QByteArray("[A]\na = 1\nk[] = = [x] =\n[Z]\nz = keep\n");
+        QTest::newRow("opening bracket in a group is held")
+                << in("[B", [](Config &c) { c.writeEntry(u"k"_s, 1); }) << 0
+                << QByteArray("[A]\na = 1\n[Z]\nz = keep\n[[B]\nk = 1\n");
+    }
+
+    void formatLimits()
+    {
+        // Whatever an application passes, the file stays whole: what the
+        // format cannot hold is refused with a warning.
+        QFETCH(ConfigSteps, steps);
+        QFETCH(int, refusals);
+        QFETCH(QByteArray, written);
+
+        const QString name = rowName();
+        const QByteArray content = "[A]\na = 1\n[Z]\nz = keep\n";
+        writeFile(settingsFile(name), content);
+        for (int i = 0; i < refusals; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot hold"_s));
+        {
+            Config config(name);
+            steps(config);
+        }
+        const QByteArray file = readFile(settingsFile(name));
+        QCOMPARE(file, written.isEmpty() ? content : written);
+        // Read to its end: every group readable.
+        Config reader(name);
+        QVERIFY(reader.isValid());
+        reader.setGroup(u"Z"_s);
+        QCOMPARE(reader.readEntry(u"z"_s), u"keep"_s);
+    }
+
+    void groupReadWithCarriageReturnIsWrittenBack()
+    {
+        // The file holds it already, as another program wrote it.
+        const QString name = rowName();
+        writeFile(settingsFile(name), "[Sty\rle]\nid = 2\n");
+        {
+            Config config(name);
+            config.setGroup(u"Sty\rle"_s);
+            QVERIFY(config.isValid());
+            config.writeEntry(u"id"_s, 3);
+        }
+        QCOMPARE(readFile(settingsFile(name)), QByteArray("[Sty\rle]\nid = 3\n"));
+    }
+
+    void readOnlyFolderSaysSo_data()
+    {
+        QTest::addColumn<bool>("lockFileThere");
+        QTest::newRow("no lock file yet") << false;
+        QTest::newRow("lock file from an earlier save") << true;
+    }
+
+    void readOnlyFolderSaysSo()
+    {
+        // The change is lost; the log names the file.
+        QFETCH(bool, lockFileThere);
+        const bool root = ::geteuid() == 0;
+        if (root && nobodyId() == uid_t(-1))
+            QSKIP("root writes into read-only folders, and there is no user nobody");
+        QTemporaryDir base;
+        const QString home = base.path() + "/home"_L1;
+        const QString folder = home + "/Settings"_L1;
+        const QString path = folder + "/ro.conf"_L1;
+        writeFile(path, "[G]\nk = 1\n");
+        if (lockFileThere)
+            writeFile(path + ".lock"_L1, QByteArray());
+        if (root) {
+            QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+            for (const QString &owned : { home, folder, path, path + ".lock"_L1 })
+                ::chown(QFile::encodeName(owned).constData(), nobodyId(), nobodyId());
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+        const QByteArray warnings =
+                setInAnotherProcess({ u"ro"_s, u"G"_s, u"k"_s, u"2"_s }, home, root);
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        QCOMPARE(readFile(path), QByteArray("[G]\nk = 1\n"));
+        QVERIFY2(warnings.contains("cannot ") && warnings.contains(QFile::encodeName(path)),
+                 warnings.constData());
+    }
+
     void leftoverLockFileIsTaken()
     {
         // A writer killed while saving leaves its lock file, but not its lock.
@@ -985,6 +1218,9 @@ int main(int argc, char **argv)
 {
     if (argc > 2 && qstrcmp(argv[1], "--write-loop") == 0)
         return runWriter(argv[2]);
+    if (argc > 5 && qstrcmp(argv[1], "--set") == 0)
+        return runSetter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
     if (argc > 3 && qstrcmp(argv[1], "--write-keys") == 0)
         return runKeyWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     VxmTest::Environment environment;
