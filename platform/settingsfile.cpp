@@ -457,13 +457,15 @@ bool SaveLock::moveAside(int openError, const QDeadlineTimer &deadline)
 
     const QByteArray base = m_path + ".aside-" + QByteArray::number(::getpid()) + '-';
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray aside = base + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const QByteArray aside = base
+                + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         int renamed = ::renameat2(AT_FDCWD, m_path.constData(), AT_FDCWD, aside.constData(),
                                   RENAME_NOREPLACE);
         if (renamed != 0 && errno == EINVAL) // a file system without it; the name is unique enough
             renamed = ::rename(m_path.constData(), aside.constData());
         if (renamed == 0) {
-            qCWarning(lcSettingsFile, "%s could not serve as the lock of %s (%s); moved aside to %s",
+            qCWarning(lcSettingsFile,
+                      "%s could not serve as the lock of %s (%s); moved aside to %s",
                       m_path.constData(), qPrintable(m_fileName), std::strerror(openError),
                       aside.constData());
             return done(true);

@@ -136,7 +136,7 @@ void Config::setEntry(const QString &key, const QString &value)
         qCWarning(lcVxmApp).nospace()
                 << "Config::writeEntry: " << d->fileName << " cannot hold the key " << key
                 << " with the value " << value
-                << " (a line break, or '=' or a leading '[' in the key); the entry is left as it was";
+                << " (a line break, or '=' or a leading '[' in the key); entry left as it was";
         return;
     }
     const QString stored = it == group.cend() ? QString() : *it;

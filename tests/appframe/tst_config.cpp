@@ -529,13 +529,11 @@ private Q_SLOTS:
                 << timeDate
                 << in("Time", [](Config &c) { c.writeEntry(u"AMPM"_s, QStringList(), u';'); })
                 << QByteArray("[Date]\nShortOrder = 273\n[Empty]\n[Time]\nAMPM = \n");
-        QTest::newRow("list, number, flag")
-                << QByteArray() << in("G", [](Config &c) {
-                       c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b"_s }, u';');
-                       c.writeEntry(u"number"_s, -5);
-                       c.writeEntry(u"flag"_s, false);
-                   })
-                << QByteArray("[G]\nflag = 0\nlist = a;b;\nnumber = -5\n");
+        QTest::newRow("list, number, flag") << QByteArray() << in("G", [](Config &c) {
+            c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b"_s }, u';');
+            c.writeEntry(u"number"_s, -5);
+            c.writeEntry(u"flag"_s, false);
+        }) << QByteArray("[G]\nflag = 0\nlist = a;b;\nnumber = -5\n");
         QTest::newRow("no current group after a rejected line")
                 << QByteArray("[A]\nbad\n") << ConfigSteps([](Config &c) {
                        c.writeEntry(u"k"_s, u"v"_s);
@@ -861,8 +859,7 @@ private Q_SLOTS:
         QTest::newRow("our removal, their value, no new change")
                 << QByteArray("[G]\na = 0\n")
                 << ConfigSteps([](Config &c) { c.removeEntry(u"a"_s); })
-                << QStringList{ u"G"_s, u"a"_s, u"B1"_s } << nothing
-                << QByteArray("[G]\na = B1\n");
+                << QStringList{ u"G"_s, u"a"_s, u"B1"_s } << nothing << QByteArray("[G]\na = B1\n");
         QTest::newRow("our cleared group, their addition")
                 << QByteArray("[G]\na = 0\n") << ConfigSteps([](Config &c) { c.clearGroup(); })
                 << QStringList{ u"G"_s, u"b"_s, u"2"_s } << nothing << QByteArray("[G]\nb = 2\n");
@@ -920,31 +917,29 @@ private Q_SLOTS:
             });
         };
         QTest::newRow("line feed in a value") << value(u"line1\nline2"_s) << 1 << unchanged;
-        QTest::newRow("an entry after a line feed in a value") << value(u"a\nb = c"_s) << 1 << unchanged;
+        QTest::newRow("an entry after a line feed in a value")
+                << value(u"a\nb = c"_s) << 1 << unchanged;
         QTest::newRow("a header after a line feed in a value")
                 << value(u"x\n[not a group]"_s) << 1 << unchanged;
         QTest::newRow("carriage return in a value") << value(u"x\ry"_s) << 1 << unchanged;
         QTest::newRow("carriage return ending a value") << value(u"x\r"_s) << 1 << unchanged;
-        QTest::newRow("line feed in a list item")
-                << in("A", [](Config &c) {
-                       c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b\nc"_s }, u';');
-                   })
-                << 1 << unchanged;
+        QTest::newRow("line feed in a list item") << in("A", [](Config &c) {
+            c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b\nc"_s }, u';');
+        }) << 1 << unchanged;
         QTest::newRow("line feed in a key") << key(u"k\nx"_s) << 1 << unchanged;
         QTest::newRow("equals sign in a key") << key(u"k=x"_s) << 1 << unchanged;
         QTest::newRow("key starting with a bracket") << key(u"[k"_s) << 1 << unchanged;
-        QTest::newRow("key starting with blanks and a bracket") << key(u" \t[k"_s) << 1 << unchanged;
+        QTest::newRow("key starting with blanks and a bracket")
+                << key(u" \t[k"_s) << 1 << unchanged;
         QTest::newRow("line feed in a group") << group(u"B\n[A]"_s) << 1 << unchanged;
         QTest::newRow("carriage return in a group") << group(u"B\r"_s) << 1 << unchanged;
         QTest::newRow("closing bracket in a group") << group(u"B]x"_s) << 1 << unchanged;
-        QTest::newRow("refused value, then a write to a later group")
-                << ConfigSteps([](Config &c) {
-                       c.setGroup(u"A"_s);
-                       c.writeEntry(u"note"_s, u"line1\nline2"_s);
-                       c.setGroup(u"Z"_s);
-                       c.writeEntry(u"y"_s, 2);
-                   })
-                << 1 << QByteArray("[A]\na = 1\n[Z]\ny = 2\nz = keep\n");
+        QTest::newRow("refused value, then a write to a later group") << ConfigSteps([](Config &c) {
+            c.setGroup(u"A"_s);
+            c.writeEntry(u"note"_s, u"line1\nline2"_s);
+            c.setGroup(u"Z"_s);
+            c.writeEntry(u"y"_s, 2);
+        }) << 1 << QByteArray("[A]\na = 1\n[Z]\ny = 2\nz = keep\n");
         QTest::newRow("a value that looks like a header is held")
                 << value(u"[not a group]"_s) << 0
                 << QByteArray("[A]\na = 1\nnote = [not a group]\n[Z]\nz = keep\n");
@@ -1023,8 +1018,8 @@ private Q_SLOTS:
                 ::chown(QFile::encodeName(owned).constData(), nobodyId(), nobodyId());
         }
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
-        const QByteArray warnings =
-                setInAnotherProcess({ u"ro"_s, u"G"_s, u"k"_s, u"2"_s }, home, root);
+        const QByteArray warnings = setInAnotherProcess({ u"ro"_s, u"G"_s, u"k"_s, u"2"_s }, home,
+                                                        root);
         ::chmod(QFile::encodeName(folder).constData(), 0700);
         QCOMPARE(readFile(path), QByteArray("[G]\nk = 1\n"));
         QVERIFY2(warnings.contains("cannot ") && warnings.contains(QFile::encodeName(path)),

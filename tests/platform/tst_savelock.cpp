@@ -161,7 +161,8 @@ public:
         bool all = true;
         for (const auto &process : m_processes) {
             while (process->state() != QProcess::NotRunning
-                   && !process->waitForFinished(int(qBound(qint64(1), deadline.remainingTime(), qint64(1000))))) {
+                   && !process->waitForFinished(
+                           int(qBound(qint64(1), deadline.remainingTime(), qint64(1000))))) {
                 m_errors += process->readAllStandardError();
                 if (deadline.hasExpired()) {
                     process->kill();
@@ -297,7 +298,8 @@ private Q_SLOTS:
         QVERIFY(processes.finish(writers * saves * (2 * syncMs + 500) * 2 + 30000));
         const int lost = lostKeys(home, writers, saves);
         const int unlocked = unlockedSaves(processes.errors());
-        qInfo("%d writers x %d saves, syncs of %d ms: %d of %d keys lost, %d unlocked saves, %lld s",
+        qInfo("%d writers x %d saves, syncs of %d ms: %d of %d keys lost, %d unlocked saves, %lld "
+              "s",
               writers, saves, syncMs, lost, writers * saves, unlocked, timer.elapsed() / 1000);
         QVERIFY2(!processes.errors().contains("cannot save"), processes.errors().constData());
         QCOMPARE(unlocked, 0);
@@ -381,9 +383,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("movable");
 
         const bool root = ::geteuid() == 0;
-        const Setup directory = [](const QString &lock) {
-            return QDir().mkdir(lock);
-        };
+        const Setup directory = [](const QString &lock) { return QDir().mkdir(lock); };
         const Setup fifo = [](const QString &lock) {
             return ::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0;
         };
@@ -433,7 +433,8 @@ private Q_SLOTS:
         if (!categories) {
             QVERIFY(VxmTest::writeFile(path, before));
             if (unprivileged)
-                QCOMPARE(::chown(QFile::encodeName(path).constData(), nobodyId(), nobodyGroup()), 0);
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), nobodyId(), nobodyGroup()),
+                         0);
         }
         QVERIFY(setup(lock));
         struct stat stray;
@@ -468,10 +469,12 @@ private Q_SLOTS:
         QVERIFY(S_ISREG(now.st_mode));
         const QStringList aside = QDir(QFileInfo(path).path())
                                           .entryList({ QFileInfo(lock).fileName() + ".aside-*"_L1 },
-                                                     QDir::AllEntries | QDir::Hidden | QDir::System);
+                                                     QDir::AllEntries | QDir::Hidden
+                                                             | QDir::System);
         QCOMPARE(aside.size(), 1);
         struct stat moved;
-        QCOMPARE(::lstat(QFile::encodeName(QFileInfo(path).path() + u'/' + aside.first()).constData(),
+        QCOMPARE(::lstat(QFile::encodeName(QFileInfo(path).path() + u'/' + aside.first())
+                                 .constData(),
                          &moved),
                  0);
         QCOMPARE(moved.st_ino, stray.st_ino);

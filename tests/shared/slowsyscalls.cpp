@@ -32,14 +32,12 @@ void beforeSync()
     if (const char *delay = std::getenv("VXM_SLOW_SYNC_MS")) {
         const long milliseconds = std::atol(delay);
         struct timespec rest = { milliseconds / 1000, (milliseconds % 1000) * 1000000 };
-        while (::nanosleep(&rest, &rest) != 0 && errno == EINTR) {
-        }
+        while (::nanosleep(&rest, &rest) != 0 && errno == EINTR) { }
     }
     errno = saved;
 }
 
-template<typename F>
-F next(const char *name)
+template<typename F> F next(const char *name)
 {
     return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
