@@ -3,6 +3,7 @@
 #include <qpe/config.h>
 
 #include <faultinject.h>
+#include <unprivileged.h>
 #include <vxmtest.h>
 
 #include <QtCore/qdeadlinetimer.h>
@@ -28,8 +29,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -156,6 +155,15 @@ int runKeyWriter(const QString &writer, const QString &startFile)
     return 0;
 }
 
+// The steps in the group named, which they select first.
+ConfigSteps inGroup(const char *group, ConfigSteps then)
+{
+    return ConfigSteps([group, then](Config &config) {
+        config.setGroup(QString::fromUtf8(group));
+        then(config);
+    });
+}
+
 // The child of the save-after-save and read-only cases: one entry set and saved.
 int runSetter(const QString &name, const QString &group, const QString &key, const QString &value)
 {
@@ -163,12 +171,6 @@ int runSetter(const QString &name, const QString &group, const QString &key, con
     config.setGroup(group);
     config.writeEntry(key, value);
     return 0;
-}
-
-uid_t nobodyId()
-{
-    const struct passwd *nobody = ::getpwnam("nobody");
-    return nobody ? nobody->pw_uid : uid_t(-1);
 }
 
 // Runs the setter in another process, as nobody when \a unprivileged, with
@@ -183,13 +185,8 @@ QByteArray setInAnotherProcess(const QStringList &arguments, const QString &home
     if (!home.isEmpty())
         environment.insert(u"HOME"_s, home);
     process.setProcessEnvironment(environment);
-    if (unprivileged) {
-        const uid_t uid = nobodyId();
-        process.setChildProcessModifier([uid] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
-                ::_exit(126);
-        });
-    }
+    if (unprivileged)
+        VxmTest::runAsNobody(process);
     process.start();
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
@@ -464,12 +461,7 @@ private Q_SLOTS:
         // Untidy on purpose: a rewrite always shows as the tidy form.
         const QByteArray timeDate = "[Time]\nAMPM=1\n[Date]\nShortOrder=273\n[Empty]\n";
         const QByteArray unchanged;
-        auto in = [](const char *group, ConfigSteps then) {
-            return ConfigSteps([group, then](Config &config) {
-                config.setGroup(QLatin1String(group));
-                then(config);
-            });
-        };
+        const auto in = inGroup;
 
         QTest::newRow("only reading")
                 << timeDate << in("Time", [](Config &c) { QVERIFY(c.readBoolEntry(u"AMPM"_s)); })
@@ -734,12 +726,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("between"); // ...or, when not null, this file written
         QTest::addColumn<QByteArray>("written");
 
-        auto in = [](const char *group, ConfigSteps then) {
-            return ConfigSteps([group, then](Config &config) {
-                config.setGroup(QLatin1String(group));
-                then(config);
-            });
-        };
+        const auto in = inGroup;
         const ConfigSteps nothing = [](Config &) {};
         const QByteArray none;
         // Without a lock (ENOLCK) saves still merge.
@@ -895,12 +882,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("written"); // empty: the file is not rewritten
 
         const QByteArray unchanged;
-        auto in = [](const char *group, ConfigSteps then) {
-            return ConfigSteps([group, then](Config &config) {
-                config.setGroup(QString::fromUtf8(group));
-                then(config);
-            });
-        };
+        const auto in = inGroup;
         auto value = [in](const QString &text) {
             return in("A", [text](Config &c) { c.writeEntry(u"note"_s, text); });
         };
@@ -1003,7 +985,7 @@ private Q_SLOTS:
         // The change is lost; the log names the file.
         QFETCH(bool, lockFileThere);
         const bool root = ::geteuid() == 0;
-        if (root && nobodyId() == uid_t(-1))
+        if (root && VxmTest::nobodyUid() == uid_t(-1))
             QSKIP("root writes into read-only folders, and there is no user nobody");
         QTemporaryDir base;
         const QString home = base.path() + "/home"_L1;
@@ -1015,7 +997,7 @@ private Q_SLOTS:
         if (root) {
             QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
             for (const QString &owned : { home, folder, path, path + ".lock"_L1 })
-                ::chown(QFile::encodeName(owned).constData(), nobodyId(), nobodyId());
+                QVERIFY(!QFileInfo::exists(owned) || VxmTest::giveToNobody(owned));
         }
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
         const QByteArray warnings = setInAnotherProcess({ u"ro"_s, u"G"_s, u"k"_s, u"2"_s }, home,

@@ -10,6 +10,7 @@
 
 #include <qpe/categories.h>
 
+#include <unprivileged.h>
 #include <vxmtest.h>
 
 #include <QtCore/qdeadlinetimer.h>
@@ -28,8 +29,6 @@
 #include <cstdlib>
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,18 +93,6 @@ int runCategoryWriter(const QString &writer, int saves, const QString &startFile
     return 0;
 }
 
-uid_t nobodyId()
-{
-    const struct passwd *nobody = ::getpwnam("nobody");
-    return nobody ? nobody->pw_uid : uid_t(-1);
-}
-
-gid_t nobodyGroup()
-{
-    const struct passwd *nobody = ::getpwnam("nobody");
-    return nobody ? nobody->pw_gid : gid_t(-1);
-}
-
 // Child processes of this program, started together once all are up.
 class Writers
 {
@@ -131,14 +118,8 @@ public:
         process->setArguments({ mode, writer, QString::number(saves), m_start });
         process->setProcessEnvironment(m_environment);
         process->setStandardOutputFile(QProcess::nullDevice());
-        if (m_unprivileged) {
-            const uid_t uid = nobodyId();
-            const gid_t gid = nobodyGroup();
-            process->setChildProcessModifier([uid, gid] {
-                if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-                    ::_exit(126);
-            });
-        }
+        if (m_unprivileged)
+            VxmTest::runAsNobody(*process);
         process->start();
         if (!process->waitForStarted(10000))
             return false;
@@ -253,10 +234,8 @@ QString makeHome(const QTemporaryDir &base, bool unprivileged)
     QDir().mkpath(home + "/Settings"_L1);
     if (unprivileged) {
         ::chmod(QFile::encodeName(base.path()).constData(), 0755);
-        for (const QString &path : { home, home + "/Settings"_L1 }) {
-            if (::chown(QFile::encodeName(path).constData(), nobodyId(), nobodyGroup()) != 0)
-                return QString();
-        }
+        if (!VxmTest::giveToNobody(home) || !VxmTest::giveToNobody(home + "/Settings"_L1))
+            return QString();
     }
     return home;
 }
@@ -421,7 +400,7 @@ private Q_SLOTS:
         QFETCH(bool, unprivileged);
         QFETCH(bool, categories);
         QFETCH(bool, movable);
-        if (unprivileged && nobodyId() == uid_t(-1))
+        if (unprivileged && VxmTest::nobodyUid() == uid_t(-1))
             QSKIP("no user nobody");
 
         QTemporaryDir base;
@@ -433,8 +412,7 @@ private Q_SLOTS:
         if (!categories) {
             QVERIFY(VxmTest::writeFile(path, before));
             if (unprivileged)
-                QCOMPARE(::chown(QFile::encodeName(path).constData(), nobodyId(), nobodyGroup()),
-                         0);
+                QVERIFY(VxmTest::giveToNobody(path));
         }
         QVERIFY(setup(lock));
         struct stat stray;
