@@ -14,6 +14,7 @@
 #include <QtCore/qprocess.h>
 #include <QtCore/qrandom.h>
 #include <QtCore/qregularexpression.h>
+#include <QtCore/qscopeguard.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtCore/qthread.h>
 #include <QtCore/qtimer.h>
@@ -1006,6 +1007,40 @@ private Q_SLOTS:
         QCOMPARE(readFile(path), QByteArray("[G]\nk = 1\n"));
         QVERIFY2(warnings.contains("cannot ") && warnings.contains(QFile::encodeName(path)),
                  warnings.constData());
+    }
+
+    void heldLockFailsTheSave()
+    {
+        // A holder that does not let go: no write without the lock, the file
+        // as it was, the holder named, and no current group, as for a
+        // temporary file that cannot be made.
+        const QString name = rowName();
+        const QByteArray before = "[G]\nk = old\n";
+        writeFile(settingsFile(name), before);
+        const int fd = ::open(QFile::encodeName(settingsFile(name) + ".lock"_L1).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        qputenv("VXM_SAVE_LOCK_WAIT_MS", "200");
+        const auto release = qScopeGuard([fd] {
+            qunsetenv("VXM_SAVE_LOCK_WAIT_MS");
+            ::close(fd);
+        });
+        QCOMPARE(::flock(fd, LOCK_EX), 0);
+        const QRegularExpression held(u"cannot save %1: process %2 holds its lock"_s.arg(
+                QRegularExpression::escape(settingsFile(name)),
+                QString::number(QCoreApplication::applicationPid())));
+        // Once by write(), once more by the destructor: the change stays to be made.
+        QTest::ignoreMessage(QtWarningMsg, held);
+        QTest::ignoreMessage(QtWarningMsg, held);
+        {
+            Config config(name);
+            config.setGroup(u"G"_s);
+            config.writeEntry(u"k"_s, u"new"_s);
+            config.write();
+            QVERIFY(!config.isValid());
+            QCOMPARE(readFile(settingsFile(name)), before);
+        }
+        QCOMPARE(readFile(settingsFile(name)), before);
     }
 
     void leftoverLockFileIsTaken()
