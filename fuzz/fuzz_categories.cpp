@@ -15,6 +15,10 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 // The applications the input names, and the global categories' empty name.
@@ -31,6 +35,17 @@ QStringList applicationsIn(const QByteArray &input)
         }
     }
     return applications;
+}
+
+// Whether an flock() on the file is held (the lock file itself stays).
+bool lockHeld(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
 }
 
 struct View
@@ -84,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // merge must keep the store as it is. A file that could not be read is
     // never written over.
     const bool saved = store.save(path);
-    Fuzz::check(!QFile::exists(path + QLatin1String(".lock")), "save left its lock file");
+    Fuzz::check(!lockHeld(path + QLatin1String(".lock")), "save kept its lock");
     if (!saved) {
         Fuzz::check(!loaded, "save failed");
         QFile file(path);

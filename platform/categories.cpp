@@ -1,5 +1,7 @@
 #include "categories.h"
 
+#include "settingsfile.h"
+
 #include <QtCore/qfile.h>
 #include <QtCore/qhash.h>
 #include <QtCore/qsavefile.h>
@@ -105,82 +107,6 @@ bool unescape(QStringView text, QString *result)
     }
     return true;
 }
-
-bool sameInode(int fd, const QByteArray &path)
-{
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0
-            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-// The lock that serialises saves: an flock() on a file beside the category
-// file (that one is replaced by a rename, so a lock on it would not hold).
-// The holder removes the file before letting go; whoever then wakes on the
-// removed file sees that it is no longer the one at the path and tries again.
-class SaveLock
-{
-public:
-    SaveLock() = default;
-    ~SaveLock()
-    {
-        if (m_fd < 0)
-            return;
-        ::unlink(m_path.constData());
-        ::close(m_fd);
-    }
-    SaveLock(const SaveLock &) = delete;
-    SaveLock &operator=(const SaveLock &) = delete;
-
-    // False when the lock file cannot be made. A file system without
-    // locks gives an unlocked save: the merge still keeps what others wrote
-    // unless they write at the very same moment.
-    bool acquire(const QString &fileName)
-    {
-        const QByteArray path = QFile::encodeName(fileName);
-        // Each round that fails comes after another process finished its
-        // save; the bound is only against someone removing the file at will.
-        for (int round = 0; round < 100000; ++round) {
-            bool created = true;
-            int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR);
-            if (fd < 0) {
-                if (errno != EEXIST)
-                    return false;
-                created = false;
-                fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-                if (fd < 0) {
-                    if (errno == ENOENT)
-                        continue;
-                    return false;
-                }
-            }
-            int locked = 0;
-            do {
-                locked = ::flock(fd, LOCK_EX);
-            } while (locked != 0 && errno == EINTR);
-            if (locked != 0) {
-                const bool unsupported = errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
-                ::close(fd);
-                if (created)
-                    ::unlink(path.constData());
-                return unsupported;
-            }
-            if (!sameInode(fd, path)) {
-                ::close(fd);
-                continue;
-            }
-            m_fd = fd;
-            m_path = path;
-            return true;
-        }
-        return false;
-    }
-
-private:
-    int m_fd = -1;
-    QByteArray m_path;
-};
 
 // The labels already taken while a file is read: an entry is dropped when a
 // label it would share with an earlier one for some application.
@@ -411,8 +337,10 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
 
 bool Categories::save(const QString &fileName) const
 {
-    SaveLock lock;
-    if (!lock.acquire(fileName + ".lock"_L1))
+    // The settings files' lock and rules: where locks do not work at all the
+    // merge alone keeps what others wrote; any other failure was logged.
+    const Qtopia::SettingsFile::SaveLock lock(fileName);
+    if (!lock.isLocked() && !lock.locksUnsupported())
         return false;
 
     QList<Category> merged;

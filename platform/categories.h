@@ -47,7 +47,8 @@ public:
     /*!
         Writes the store to \a fileName, merged with what other processes
         saved there since this store was loaded or last saved: under a lock
-        (the file \a fileName + ".lock", removed again), the file is read
+        (on the file \a fileName + ".lock", with the settings files' rules:
+        Qtopia::SettingsFile::SaveLock), the file is read
         again, this store's additions, removals, renames and moves since
         then are applied to it, and the result replaces the file in one step
         once it was written and synced. The store then holds the merged
@@ -60,8 +61,8 @@ public:
         of a category that another process removed, is dropped.
 
         On any failure, also when the existing file cannot be read (it is
-        never written over then), the file and the store stay as they were
-        and false is returned.
+        never written over then) or the lock stays held for a minute, the
+        file and the store stay as they were and false is returned.
     */
     bool save(const QString &fileName) const;
 

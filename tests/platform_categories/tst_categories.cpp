@@ -119,6 +119,14 @@ const QByteArray twoApps = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "  <Category id=\"3\" app=\"B\" name=\"Gamma\"/>\n"
                            "</Categories>\n";
 
+// The files in a folder but the lock file, which stays once made.
+QStringList filesBesideTheLock(const QString &folder, QDir::Filters filters)
+{
+    QStringList files = QDir(folder).entryList(filters);
+    files.removeOne(u"Categories.xml.lock"_s);
+    return files;
+}
+
 } // namespace
 
 class TestCategories : public QObject
@@ -407,7 +415,7 @@ private Q_SLOTS:
         }
         QVERIFY(!saved);
         QCOMPARE(readAll(path), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ u"Categories.xml"_s });
+        QCOMPARE(filesBesideTheLock(dir.path(), QDir::Files), QStringList{ u"Categories.xml"_s });
     }
 
     // Eight processes add 25 categories each to one file at the same time.
@@ -462,7 +470,7 @@ private Q_SLOTS:
             ids.insert(it.value());
         }
         QCOMPARE(ids.size(), writers * each);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(filesBesideTheLock(dir.path(), QDir::Files | QDir::Hidden),
                  QStringList{ u"Categories.xml"_s });
     }
 
@@ -592,7 +600,7 @@ private Q_SLOTS:
             QVERIFY(fileRows(path).contains(u"A/New"_s));
         else
             QCOMPARE(readAll(path), twoApps);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(filesBesideTheLock(dir.path(), QDir::Files | QDir::Hidden),
                  QStringList{ u"Categories.xml"_s });
         // Nothing was taken in: the next save still has the change to make.
         QVERIFY(store.save(path));
