@@ -215,17 +215,115 @@ private:
 
 } // namespace
 
+namespace {
+
+// A category's application and label, the key of the label index.
+struct LabelKey
+{
+    QString app;
+    QString label;
+    friend bool operator==(const LabelKey &a, const LabelKey &b) noexcept
+    {
+        return a.app == b.app && a.label == b.label;
+    }
+    friend size_t qHash(const LabelKey &key, size_t seed = 0) noexcept
+    {
+        return qHashMulti(seed, key.app, key.label);
+    }
+};
+
+} // namespace
+
 class CategoriesPrivate
 {
 public:
-    // save() takes the merged file in, so these change in a const call.
-    QList<Categories::Category> categories;
+    using Category = Categories::Category;
+
+    // The categories in file order. A removed one leaves a gap (id 0) until
+    // the gaps are as many as the categories, so that a removal does not
+    // move the rest; the indexes below point into this list.
+    QList<Category> categories;
+    qsizetype gaps = 0;
+    QHash<int, qsizetype> indexOfId;
+    QHash<LabelKey, int> idOfLabel;
+    // How many categories, of any application, have each label.
+    QHash<QString, int> labelUses;
+    // save() takes the merged file in, so all of this changes in a const call.
     // The largest id ever handed out, also of categories removed since:
     // records may still carry those, so a new category must not take them.
     int lastId = 0;
     // The categories as last loaded or saved: what this store changed since
     // is what a save applies to the file.
-    QList<Categories::Category> base;
+    QList<Category> base;
+
+    void reset(const QList<Category> &list)
+    {
+        categories.clear();
+        gaps = 0;
+        indexOfId.clear();
+        idOfLabel.clear();
+        labelUses.clear();
+        categories.reserve(list.size());
+        for (const Category &category : list)
+            append(category);
+    }
+
+    void append(const Category &category)
+    {
+        indexOfId.insert(category.id, categories.size());
+        idOfLabel.insert({ category.app, category.label }, category.id);
+        ++labelUses[category.label];
+        categories.append(category);
+    }
+
+    // The categories without the gaps.
+    QList<Category> all() const
+    {
+        if (gaps == 0)
+            return categories;
+        QList<Category> result;
+        result.reserve(categories.size() - gaps);
+        for (const Category &category : categories) {
+            if (category.id != 0)
+                result.append(category);
+        }
+        return result;
+    }
+
+    qsizetype indexOf(const QString &app, const QString &label) const
+    {
+        const auto found = idOfLabel.constFind({ app, label });
+        return found == idOfLabel.cend() ? -1 : indexOfId.value(*found);
+    }
+
+    void removeAt(qsizetype index)
+    {
+        Category &category = categories[index];
+        forgetLabel(category);
+        indexOfId.remove(category.id);
+        category = Category();
+        if (++gaps > 16 && gaps * 2 > categories.size())
+            reset(all());
+    }
+
+    void relabel(qsizetype index, const QString &app, const QString &label)
+    {
+        Category &category = categories[index];
+        forgetLabel(category);
+        category.app = app;
+        category.label = label;
+        idOfLabel.insert({ app, label }, category.id);
+        ++labelUses[label];
+    }
+
+private:
+    void forgetLabel(const Category &category)
+    {
+        idOfLabel.remove({ category.app, category.label });
+        const auto uses = labelUses.find(category.label);
+        if (--*uses == 0)
+            labelUses.erase(uses);
+    }
 };
 
 Categories::Categories(QObject *parent, const char *name)
@@ -295,9 +393,11 @@ Categories::FileRead Categories::readFile(const QString &fileName, QList<Categor
 
 bool Categories::load(const QString &fileName)
 {
-    const bool read = readFile(fileName, &d->categories, &d->lastId) == FileRead::Read;
-    d->base = d->categories;
-    return read;
+    QList<Category> read;
+    const bool ok = readFile(fileName, &read, &d->lastId) == FileRead::Read;
+    d->reset(read);
+    d->base = read;
+    return ok;
 }
 
 bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
@@ -306,14 +406,12 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
     QHash<int, const Category *> base;
     for (const Category &category : std::as_const(d->base))
         base.insert(category.id, &category);
-    QSet<int> current;
-    for (const Category &category : std::as_const(d->categories))
-        current.insert(category.id);
+    const QList<Category> ours = d->all();
 
     // Removals, by id: another process may have renamed the category meanwhile.
     disk.erase(std::remove_if(disk.begin(), disk.end(),
                               [&](const Category &c) {
-                                  return base.contains(c.id) && !current.contains(c.id);
+                                  return base.contains(c.id) && !d->indexOfId.contains(c.id);
                               }),
                disk.end());
 
@@ -330,7 +428,7 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
         Category was;
     };
     QList<Change> changes;
-    for (const Category &category : std::as_const(d->categories)) {
+    for (const Category &category : ours) {
         const Category *const before = base.value(category.id);
         if (!before || (before->app == category.app && before->label == category.label))
             continue;
@@ -378,12 +476,14 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
     // Ids up to the file's last one may be anyone's; ours start above it.
     const int fileLast = *lastId;
     int top = std::max(fileLast, d->lastId);
-    for (const Category &category : std::as_const(d->categories)) {
+    for (const Category &category : ours) {
         if (base.contains(category.id))
             continue;
         // Added here. The same label added elsewhere meanwhile is that
         // category; when this one is global and that one another
         // application's, it becomes global, so that both sides still see it.
+        // When several applications added the label, no one category can
+        // stand for a global one: the save fails rather than lose it.
         QList<qsizetype> clashing;
         for (auto it = indexesOfLabel.constFind(category.label);
              it != indexesOfLabel.cend() && it.key() == category.label; ++it) {
@@ -392,7 +492,9 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
                 clashing.append(it.value());
         }
         if (!clashing.isEmpty()) {
-            if (clashing.size() == 1 && category.app.isEmpty())
+            if (category.app.isEmpty() && clashing.size() > 1)
+                return false;
+            if (category.app.isEmpty())
                 disk[clashing.constFirst()].app.clear();
             continue;
         }
@@ -472,7 +574,7 @@ bool Categories::save(const QString &fileName) const
     if (!file.commit())
         return false;
 
-    d->categories = merged;
+    d->reset(merged);
     d->base = merged;
     d->lastId = lastId;
     return true;
@@ -482,8 +584,9 @@ QStringList Categories::labels(const QString &appName, bool includeGlobal,
                                ExtraLabels extra) const
 {
     QStringList result;
-    for (const Category &category : d->categories) {
-        if (category.app == appName || (includeGlobal && category.app.isEmpty()))
+    for (const Category &category : std::as_const(d->categories)) {
+        if (category.id != 0
+            && (category.app == appName || (includeGlobal && category.app.isEmpty())))
             result.append(category.label);
     }
     // Ignoring case keeps the order the same on every machine, whatever its locale.
@@ -512,15 +615,14 @@ QList<int> Categories::ids(const QString &appName, const QStringList &labels) co
 }
 int Categories::id(const QString &appName, const QString &label) const
 {
-    int index = indexOf(appName, label);
-    if (index < 0)
-        index = indexOf(QString(), label);
-    return index < 0 ? 0 : d->categories.at(index).id;
+    if (const int own = d->idOfLabel.value({ appName, label }))
+        return own;
+    return d->idOfLabel.value({ QString(), label });
 }
 
 bool Categories::isGlobal(const QString &label) const
 {
-    return indexOf(QString(), label) >= 0;
+    return d->idOfLabel.contains({ QString(), label });
 }
 
 int Categories::addCategory(const QString &appName, const QString &label)
@@ -540,15 +642,15 @@ int Categories::addGlobalCategory(const QString &label)
 bool Categories::removeCategory(const QString &appName, const QString &label, bool checkGlobal)
 {
     bool removed = false;
-    const int own = indexOf(appName, label);
+    const qsizetype own = indexOf(appName, label);
     if (own >= 0) {
-        d->categories.removeAt(own);
+        d->removeAt(own);
         removed = true;
     }
     if (checkGlobal) {
-        const int global = indexOf(QString(), label);
+        const qsizetype global = indexOf(QString(), label);
         if (global >= 0) {
-            d->categories.removeAt(global);
+            d->removeAt(global);
             removed = true;
         }
     }
@@ -558,27 +660,27 @@ bool Categories::removeCategory(const QString &appName, const QString &label, bo
 bool Categories::renameCategory(const QString &appName, const QString &oldLabel,
                                 const QString &newLabel)
 {
-    const int index = indexOf(appName, oldLabel);
+    const qsizetype index = indexOf(appName, oldLabel);
     if (index < 0 || newLabel.isEmpty())
         return false;
     if (newLabel == oldLabel)
         return true;
     if (labelTaken(appName, newLabel))
         return false;
-    d->categories[index].label = newLabel;
+    d->relabel(index, appName, newLabel);
     return true;
 }
 
 bool Categories::renameGlobalCategory(const QString &oldLabel, const QString &newLabel)
 {
-    const int index = indexOf(QString(), oldLabel);
+    const qsizetype index = indexOf(QString(), oldLabel);
     if (index < 0 || newLabel.isEmpty())
         return false;
     if (newLabel == oldLabel)
         return true;
     if (labelUsedAnywhere(newLabel))
         return false;
-    d->categories[index].label = newLabel;
+    d->relabel(index, QString(), newLabel);
     return true;
 }
 
@@ -587,47 +689,38 @@ bool Categories::setGlobal(const QString &appName, const QString &label, bool gl
     if (global) {
         if (isGlobal(label))
             return true;
-        const int index = indexOf(appName, label);
+        const qsizetype index = indexOf(appName, label);
         if (index < 0)
             return false;
         // Global labels are unique among all categories.
-        const auto others = std::count_if(d->categories.cbegin(), d->categories.cend(),
-                                          [&](const Category &c) { return c.label == label; });
-        if (others > 1)
+        if (d->labelUses.value(label) > 1)
             return false;
-        d->categories[index].app.clear();
+        d->relabel(index, QString(), label);
         return true;
     }
     if (indexOf(appName, label) >= 0)
         return true;
-    const int index = indexOf(QString(), label);
+    const qsizetype index = indexOf(QString(), label);
     if (index < 0)
         return false;
-    d->categories[index].app = appName;
+    d->relabel(index, appName, label);
     return true;
 }
 
-int Categories::indexOf(const QString &app, const QString &label) const
+qsizetype Categories::indexOf(const QString &app, const QString &label) const
 {
-    for (int i = 0; i < d->categories.size(); ++i) {
-        const Category &category = d->categories.at(i);
-        if (category.label == label && category.app == app)
-            return i;
-    }
-    return -1;
+    return d->indexOf(app, label);
 }
 
 bool Categories::labelTaken(const QString &appName, const QString &label) const
 {
-    return indexOf(appName, label) >= 0 || indexOf(QString(), label) >= 0;
+    return d->idOfLabel.contains({ appName, label }) || isGlobal(label);
 }
 
 bool Categories::labelUsedAnywhere(const QString &label) const
 {
-    return std::any_of(d->categories.cbegin(), d->categories.cend(),
-                       [&](const Category &category) { return category.label == label; });
+    return d->labelUses.contains(label);
 }
-
 
 bool Categories::canAddCategory() const
 {
@@ -638,6 +731,6 @@ int Categories::append(const QString &app, const QString &label)
 {
     if (!canAddCategory())
         return 0;
-    d->categories.append({ ++d->lastId, app, label });
+    d->append({ ++d->lastId, app, label });
     return d->lastId;
 }

@@ -55,7 +55,12 @@ public:
 
         A category added here whose id another process handed out meanwhile
         gets a new id, and one whose label another process added meanwhile
-        becomes that category; id() gives the stored id after the save. A
+        becomes that category (a global one added here makes it global);
+        id() gives the stored id after the save. After a save that returns
+        true, every category added here is in the file, under its own id or
+        as the category of that label that its application sees; a global
+        one whose label several applications added meanwhile makes the save
+        fail. A
         rename or move whose label another category took meanwhile, and one
         of a category that another process removed, is dropped.
 
@@ -139,7 +144,7 @@ private:
     static FileRead readFile(const QString &fileName, QList<Category> *categories, int *lastId);
     bool mergeInto(QList<Category> *categories, int *lastId) const;
 
-    int indexOf(const QString &app, const QString &label) const;
+    qsizetype indexOf(const QString &app, const QString &label) const;
     bool labelTaken(const QString &appName, const QString &label) const;
     bool labelUsedAnywhere(const QString &label) const;
     int append(const QString &app, const QString &label);
