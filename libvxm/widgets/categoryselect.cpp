@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -85,6 +86,12 @@ private:
     {
         for (int round = 0; round < 3; ++round) {
             if (::link(temporary.constData(), path.constData()) == 0)
+                return Acquired;
+            // A file system without hard links (FAT) may still rename without replacing.
+            if ((errno == EPERM || errno == EOPNOTSUPP)
+                && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(),
+                               RENAME_NOREPLACE)
+                        == 0)
                 return Acquired;
             if (errno != EEXIST)
                 return Failed;
