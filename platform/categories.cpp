@@ -182,37 +182,6 @@ private:
     QByteArray m_path;
 };
 
-// The labels already taken while a file is read: an entry is dropped when a
-// label it would share with an earlier one for some application.
-class LabelIndex
-{
-public:
-    bool clashes(const QString &app, const QString &label) const
-    {
-        const auto found = m_uses.constFind(label);
-        if (found == m_uses.cend())
-            return false;
-        return found->global || app.isEmpty() || found->apps.contains(app);
-    }
-
-    void insert(const QString &app, const QString &label)
-    {
-        Use &use = m_uses[label];
-        if (app.isEmpty())
-            use.global = true;
-        else
-            use.apps.insert(app);
-    }
-
-private:
-    struct Use
-    {
-        bool global = false;
-        QSet<QString> apps;
-    };
-    QHash<QString, Use> m_uses;
-};
-
 } // namespace
 
 namespace {
@@ -290,6 +259,16 @@ public:
         return result;
     }
 
+    // Whether a category of \a app (global when empty) could not have
+    // \a label beside the others: a label is unique among one
+    // application's categories and the global ones.
+    bool clashes(const QString &app, const QString &label) const
+    {
+        if (app.isEmpty())
+            return labelUses.contains(label);
+        return idOfLabel.contains({ app, label }) || idOfLabel.contains({ QString(), label });
+    }
+
     qsizetype indexOf(const QString &app, const QString &label) const
     {
         const auto found = idOfLabel.constFind({ app, label });
@@ -335,18 +314,14 @@ Categories::Categories(QObject *parent, const char *name)
 
 Categories::~Categories() = default;
 
-Categories::FileRead Categories::readFile(const QString &fileName, QList<Category> *categories,
-                                          int *lastId)
+Categories::FileRead Categories::readFile(const QString &fileName, CategoriesPrivate *into)
 {
-    categories->clear();
-    *lastId = 0;
+    into->reset({});
+    into->lastId = 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return file.exists() ? FileRead::Damaged : FileRead::Missing;
 
-    QList<Category> read;
-    QSet<int> seenIds;
-    LabelIndex labels;
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || xml.name() != rootElement)
         return FileRead::Damaged;
@@ -375,28 +350,27 @@ Categories::FileRead Categories::readFile(const QString &fileName, QList<Categor
             continue;
         // Records may carry a dropped entry's id too: it is never handed out again.
         largest = std::max(largest, category.id);
-        if (category.label.isEmpty() || seenIds.contains(category.id))
+        if (category.label.isEmpty() || into->indexOfId.contains(category.id))
             continue;
         // A label twice for one application would make labels and ids disagree.
-        if (labels.clashes(category.app, category.label))
+        if (into->clashes(category.app, category.label))
             continue;
-        seenIds.insert(category.id);
-        labels.insert(category.app, category.label);
-        read.append(category);
+        into->append(category);
     }
-    if (xml.hasError())
+    if (xml.hasError()) {
+        into->reset({});
         return FileRead::Damaged;
-    *categories = read;
-    *lastId = largest;
+    }
+    into->lastId = largest;
     return FileRead::Read;
 }
 
 bool Categories::load(const QString &fileName)
 {
-    QList<Category> read;
-    const bool ok = readFile(fileName, &read, &d->lastId) == FileRead::Read;
-    d->reset(read);
-    d->base = read;
+    CategoriesPrivate read;
+    const bool ok = readFile(fileName, &read) == FileRead::Read;
+    *d = std::move(read);
+    d->base = d->categories;
     return ok;
 }
 
@@ -517,15 +491,16 @@ bool Categories::save(const QString &fileName) const
     if (!lock.acquire(fileName + ".lock"_L1))
         return false;
 
-    QList<Category> merged;
-    int lastId = 0;
-    if (readFile(fileName, &merged, &lastId) == FileRead::Damaged) {
+    CategoriesPrivate stored;
+    if (readFile(fileName, &stored) == FileRead::Damaged) {
         // An empty file holds nothing to keep; anything else that cannot be
         // read is never written over.
         QFile existing(fileName);
         if (!existing.exists() || existing.size() != 0)
             return false;
     }
+    QList<Category> merged = std::move(stored.categories);
+    int lastId = stored.lastId;
     if (!mergeInto(&merged, &lastId))
         return false;
 

@@ -141,7 +141,7 @@ private:
     };
 
     enum class FileRead { Read, Missing, Damaged };
-    static FileRead readFile(const QString &fileName, QList<Category> *categories, int *lastId);
+    static FileRead readFile(const QString &fileName, CategoriesPrivate *into);
     bool mergeInto(QList<Category> *categories, int *lastId) const;
 
     qsizetype indexOf(const QString &app, const QString &label) const;

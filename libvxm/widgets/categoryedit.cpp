@@ -94,14 +94,24 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
     d->storeLabels.clear();
     d->storeIds.clear();
     d->added.clear();
+    const QSet<int> ticked(categoryIds.cbegin(), categoryIds.cend());
+    const QString global = applicationColumnText(true);
+    const QString local = applicationColumnText(false);
+    // Made apart and put in all at once: one insertion into the list instead
+    // of one for each row, in the order that inserting each at the top gave.
+    QList<QTreeWidgetItem *> rows(labels.size());
+    d->storeLabels.reserve(labels.size());
+    d->storeIds.reserve(labels.size());
     for (int i = 0; i < labels.size(); ++i) {
         const QString &label = labels.at(i);
-        auto *item = new VxCheckListItem(lvView, label);
-        item->setText(1, applicationColumnText(d->store->isGlobal(label)));
-        item->setOn(i < ids.size() && categoryIds.contains(ids.at(i)));
+        auto *item = new VxCheckListItem(static_cast<VxListView *>(nullptr), label);
+        item->setText(1, d->store->isGlobal(label) ? global : local);
+        item->setOn(i < ids.size() && ticked.contains(ids.at(i)));
         d->storeLabels.insert(item, label);
         d->storeIds.insert(item, ids.value(i));
+        rows[labels.size() - 1 - i] = item;
     }
+    lvView->addTopLevelItems(rows);
     lvView->setSorting(0, true);
     lvView->sort();
 
@@ -150,7 +160,11 @@ QList<int> CategoryEdit::newCategories()
     // The record must not name categories that are not stored.
     if (!save())
         return d->recordIds;
-    for (VxListViewItem *item = lvView->firstChild(); item; item = item->nextSibling()) {
+    // firstChild() settles the order; the rows are then read by position,
+    // which does not search for each one as nextSibling() does.
+    lvView->firstChild();
+    for (int row = 0; row < lvView->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *const item = lvView->topLevelItem(row);
         auto *check = static_cast<VxCheckListItem *>(item);
         // A category removed elsewhere meanwhile is not stored any more.
         const int id = d->storeIds.value(item);
