@@ -2,6 +2,7 @@
 
 #include <QtCore/qfile.h>
 #include <QtCore/qhash.h>
+#include <QtCore/qmutex.h>
 #include <QtCore/qsavefile.h>
 #include <QtCore/qset.h>
 #include <QtCore/qxmlstream.h>
@@ -104,6 +105,24 @@ bool unescape(QStringView text, QString *result)
         i += 5;
     }
     return true;
+}
+
+// QString::compare(a, b, Qt::CaseInsensitive), with the common start of
+// plain ASCII compared here: the sort of long lists spends its time there.
+int compareIgnoringCase(const QString &a, const QString &b)
+{
+    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < common; ++i) {
+        const char16_t x = a.at(i).unicode();
+        const char16_t y = b.at(i).unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive);
+        if (fold(x) != fold(y))
+            return fold(x) < fold(y) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 bool sameInode(int fd, const QByteArray &path)
@@ -314,6 +333,21 @@ Categories::Categories(QObject *parent, const char *name)
 
 Categories::~Categories() = default;
 
+namespace {
+
+// The last category file read in this process and what it gave: combos and
+// editors read the same file again and again, and the same bytes always
+// give the same categories.
+struct LastRead
+{
+    QMutex mutex;
+    QByteArray content;
+    CategoriesPrivate categories;
+};
+Q_GLOBAL_STATIC(LastRead, lastRead)
+
+} // namespace
+
 Categories::FileRead Categories::readFile(const QString &fileName, CategoriesPrivate *into)
 {
     into->reset({});
@@ -321,8 +355,30 @@ Categories::FileRead Categories::readFile(const QString &fileName, CategoriesPri
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return file.exists() ? FileRead::Damaged : FileRead::Missing;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileRead::Damaged;
 
-    QXmlStreamReader xml(&file);
+    LastRead *const last = lastRead();
+    {
+        const QMutexLocker locker(&last->mutex);
+        if (!last->content.isNull() && last->content == content) {
+            *into = last->categories;
+            return FileRead::Read;
+        }
+    }
+    const FileRead result = parse(content, into);
+    if (result == FileRead::Read) {
+        const QMutexLocker locker(&last->mutex);
+        last->content = content;
+        last->categories = *into;
+    }
+    return result;
+}
+
+Categories::FileRead Categories::parse(const QByteArray &content, CategoriesPrivate *into)
+{
+    QXmlStreamReader xml(content);
     if (!xml.readNextStartElement() || xml.name() != rootElement)
         return FileRead::Damaged;
     int largest = std::max(0, xml.attributes().value(lastIdAttribute).toInt());
@@ -566,7 +622,7 @@ QStringList Categories::labels(const QString &appName, bool includeGlobal,
     }
     // Ignoring case keeps the order the same on every machine, whatever its locale.
     std::stable_sort(result.begin(), result.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        return compareIgnoringCase(a, b) < 0;
     });
     if (extra == UnfiledLabel)
         result.append(tr("Unfiled"));

@@ -142,6 +142,7 @@ private:
 
     enum class FileRead { Read, Missing, Damaged };
     static FileRead readFile(const QString &fileName, CategoriesPrivate *into);
+    static FileRead parse(const QByteArray &content, CategoriesPrivate *into);
     bool mergeInto(QList<Category> *categories, int *lastId) const;
 
     qsizetype indexOf(const QString &app, const QString &label) const;

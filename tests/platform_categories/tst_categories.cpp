@@ -5,7 +5,9 @@
 #include <vxmtest.h>
 
 #include <QtCore/qelapsedtimer.h>
+#include <QtCore/qdatetime.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtCore/qthread.h>
@@ -222,6 +224,26 @@ private Q_SLOTS:
         QCOMPARE(store.labels(u"A"_s, true, Categories::NoExtra), labelsOfA.mid(0, labels.size() - 1));
     }
 
+    // The order of QString::compare ignoring case, also where letters meet
+    // punctuation, other scripts, surrogate pairs and labels that differ in
+    // case only (these keep the order in which they were added).
+    void labelsSortIgnoringCase()
+    {
+        const QStringList added{ u"zeta"_s, u"Alpha"_s, u"_under"_s, u"[bracket"_s, u"`tick"_s,
+                                 u"{brace"_s, u"\u00e9cole"_s, u"\u00c9COLE2"_s, u"ecole"_s,
+                                 u"Ecole3"_s, u"stra\u00dfe"_s, u"STRASSE"_s, u"a\U0001F600"_s,
+                                 u"A\u00ff"_s, u"a\u00ffb"_s, u"alpha1"_s, u"ALPHA"_s, u"10"_s,
+                                 u"9"_s, u"\u0394elta"_s, u"\u03b4elta2"_s, u"Zeta "_s };
+        Categories store;
+        for (const QString &label : added)
+            QVERIFY(store.addCategory(u"A"_s, label));
+        QStringList expected = added;
+        std::stable_sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(store.labels(u"A"_s), expected);
+    }
+
     void labelsAndIdsOfOneApplication()
     {
         Categories store;
@@ -349,6 +371,36 @@ private Q_SLOTS:
         QVERIFY(loaded.load(path));
         QCOMPARE(loaded.labels(u"A"_s), QStringList{ u"Kept"_s });
         QCOMPARE(loaded.addCategory(u"A"_s, u"New"_s), 3);
+    }
+
+    // What was read before is kept only for the very same bytes: a file
+    // written over in place, of the same size and time, is read again.
+    void loadReadsEveryChange()
+    {
+        const QString path = VxmTest::settingsDir() + u"/changed.xml"_s;
+        const QByteArray first = "<Categories><Category id=\"1\" app=\"A\" name=\"One\"/></Categories>";
+        QByteArray second = first;
+        second.replace("One", "Two");
+        writeFile(path, first);
+        Categories store;
+        QVERIFY(store.load(path));
+        QCOMPARE(store.labels(u"A"_s), QStringList{ u"One"_s });
+        const QDateTime time = QFileInfo(path).lastModified();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(second), second.size());
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        Categories again;
+        QVERIFY(again.load(path));
+        QCOMPARE(again.labels(u"A"_s), QStringList{ u"Two"_s });
+        QVERIFY(store.load(path));
+        QCOMPARE(store.labels(u"A"_s), QStringList{ u"Two"_s });
+        // A store changed since its load takes the file as it is again.
+        QVERIFY(store.addCategory(u"A"_s, u"Three"_s));
+        QVERIFY(store.load(path));
+        QCOMPARE(store.labels(u"A"_s), QStringList{ u"Two"_s });
     }
 
     void nextIdAfterLoad_data()
