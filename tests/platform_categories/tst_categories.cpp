@@ -229,11 +229,12 @@ private Q_SLOTS:
     // case only (these keep the order in which they were added).
     void labelsSortIgnoringCase()
     {
-        const QStringList added{ u"zeta"_s, u"Alpha"_s, u"_under"_s, u"[bracket"_s, u"`tick"_s,
-                                 u"{brace"_s, u"\u00e9cole"_s, u"\u00c9COLE2"_s, u"ecole"_s,
-                                 u"Ecole3"_s, u"stra\u00dfe"_s, u"STRASSE"_s, u"a\U0001F600"_s,
-                                 u"A\u00ff"_s, u"a\u00ffb"_s, u"alpha1"_s, u"ALPHA"_s, u"10"_s,
-                                 u"9"_s, u"\u0394elta"_s, u"\u03b4elta2"_s, u"Zeta "_s };
+        const QStringList added{ u"zeta"_s,        u"Alpha"_s,   u"_under"_s,      u"[bracket"_s,
+                                 u"`tick"_s,       u"{brace"_s,  u"\u00e9cole"_s,  u"\u00c9COLE2"_s,
+                                 u"ecole"_s,       u"Ecole3"_s,  u"stra\u00dfe"_s, u"STRASSE"_s,
+                                 u"a\U0001F600"_s, u"A\u00ff"_s, u"a\u00ffb"_s,    u"alpha1"_s,
+                                 u"ALPHA"_s,       u"10"_s,      u"9"_s,           u"\u0394elta"_s,
+                                 u"\u03b4elta2"_s, u"Zeta "_s };
         Categories store;
         for (const QString &label : added)
             QVERIFY(store.addCategory(u"A"_s, label));
@@ -378,7 +379,8 @@ private Q_SLOTS:
     void loadReadsEveryChange()
     {
         const QString path = VxmTest::settingsDir() + u"/changed.xml"_s;
-        const QByteArray first = "<Categories><Category id=\"1\" app=\"A\" name=\"One\"/></Categories>";
+        const QByteArray first =
+                "<Categories><Category id=\"1\" app=\"A\" name=\"One\"/></Categories>";
         QByteArray second = first;
         second.replace("One", "Two");
         writeFile(path, first);
