@@ -3,11 +3,12 @@
 // against QHash inserts; labels() with ids() against sorting the labels and
 // looking each up in a QHash; id(), isGlobal() and a removal with the
 // category added again against QHash look-ups and a QHash remove and insert;
-// filling a CategorySelect against filling a QComboBox with the same rows;
-// opening the editor (CategoryWidget) and taking its choice
-// (newCategories(), which saves the file) against a QTreeWidget filled with
-// the same check rows and walked, the second also writing and syncing the
-// same file. Rounds are interleaved; growth is the ratio of the medians for
+// filling a CategorySelect against filling a QComboBox with the same rows
+// (once as they are, once sorted as the store sorts them); opening the
+// editor (CategoryWidget) and taking its choice (newCategories(), which
+// saves the file) against a QTreeWidget filled with the same check rows,
+// its columns sized to the contents as the editor's, and walked, the second
+// also writing and syncing the same file. Rounds are interleaved; growth is the ratio of the medians for
 // each tenfold step of n.
 
 #include <qpe/categories.h>
@@ -24,6 +25,7 @@
 #include <QtCore/qtemporarydir.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qcombobox.h>
+#include <QtWidgets/qheaderview.h>
 #include <QtWidgets/qtreewidget.h>
 
 #include <algorithm>
@@ -226,6 +228,26 @@ void comboFill(benchmark::State &state, int count)
     }
 }
 
+// The same, with the labels in the store's order, sorted ignoring case as
+// the store sorts them.
+void comboFillSorted(benchmark::State &state, int count)
+{
+    QStringList unsorted;
+    for (int i = 0; i < count; ++i)
+        unsorted.append(labelOf(i));
+    QComboBox combo;
+    for (auto _ : state) {
+        QStringList labels = unsorted;
+        std::stable_sort(labels.begin(), labels.end(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        labels.append(u"Unfiled"_s);
+        combo.clear();
+        combo.addItems(labels);
+        combo.setCurrentIndex(1);
+    }
+}
+
 void editorOpen(benchmark::State &state, int count)
 {
     writeCategoryFile(count);
@@ -240,6 +262,8 @@ std::unique_ptr<QTreeWidget> filledTree(const QStringList &labels)
     auto tree = std::make_unique<QTreeWidget>();
     tree->setColumnCount(2);
     tree->setHeaderLabels({ u"Categories"_s, u"Application"_s });
+    // Sized to the contents, as the editor's columns are.
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QList<QTreeWidgetItem *> items;
     items.reserve(labels.size());
     for (qsizetype i = 0; i < labels.size(); ++i) {
@@ -309,6 +333,8 @@ const Row rows[] = {
     { "removeCategory() + addCategory()", removeCategory, "QHash::remove + insert", hashRemove,
       false },
     { "CategorySelect::setCategories", selectFill, "QComboBox fill", comboFill, false },
+    { "CategorySelect::setCategories, sort included", selectFill,
+      "QComboBox fill of the labels sorted ignoring case", comboFillSorted, false },
     { "CategoryWidget opening", editorOpen, "QTreeWidget fill", treeFill, false },
     { "CategoryWidget::newCategories", editorChoice, "QTreeWidget walk + file save",
       treeWalkAndSave, false },
