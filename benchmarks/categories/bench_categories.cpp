@@ -78,6 +78,14 @@ void writeCategoryFile(int count)
     written = count;
 }
 
+QHash<QString, int> hashOfLabels(int count)
+{
+    QHash<QString, int> hash;
+    for (int i = 0; i < count; ++i)
+        hash.insert(labelOf(i), i + 1);
+    return hash;
+}
+
 // The same rows as the store lists them, for the Qt side.
 QStringList sortedLabels(int count)
 {
@@ -131,9 +139,7 @@ void labelsAndIds(benchmark::State &state, int count)
 
 void sortAndLookUp(benchmark::State &state, int count)
 {
-    QHash<QString, int> hash;
-    for (int i = 0; i < count; ++i)
-        hash.insert(labelOf(i), i + 1);
+    const QHash<QString, int> hash = hashOfLabels(count);
     for (auto _ : state) {
         const QStringList labels = sortedLabels(count);
         QList<int> ids;
@@ -144,38 +150,34 @@ void sortAndLookUp(benchmark::State &state, int count)
 }
 
 // One call per iteration, each for another category.
+template<typename LookUp>
+void eachLabel(benchmark::State &state, int count, LookUp lookUp)
+{
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(lookUp(labelOf(i)));
+        i = (i + 7) % count;
+    }
+}
+
 void idOf(benchmark::State &state, int count)
 {
     Categories store;
     fill(store, count);
-    int i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(store.id(app, labelOf(i)));
-        i = (i + 7) % count;
-    }
+    eachLabel(state, count, [&](const QString &label) { return store.id(app, label); });
 }
 
 void isGlobal(benchmark::State &state, int count)
 {
     Categories store;
     fill(store, count);
-    int i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(store.isGlobal(labelOf(i)));
-        i = (i + 7) % count;
-    }
+    eachLabel(state, count, [&](const QString &label) { return store.isGlobal(label); });
 }
 
 void hashLookUp(benchmark::State &state, int count)
 {
-    QHash<QString, int> hash;
-    for (int i = 0; i < count; ++i)
-        hash.insert(labelOf(i), i + 1);
-    int i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(hash.value(labelOf(i)));
-        i = (i + 7) % count;
-    }
+    const QHash<QString, int> hash = hashOfLabels(count);
+    eachLabel(state, count, [&](const QString &label) { return hash.value(label); });
 }
 
 // A category from the middle of the list removed and added again.
@@ -196,9 +198,7 @@ void removeCategory(benchmark::State &state, int count)
 
 void hashRemove(benchmark::State &state, int count)
 {
-    QHash<QString, int> hash;
-    for (int i = 0; i < count; ++i)
-        hash.insert(labelOf(i), i + 1);
+    QHash<QString, int> hash = hashOfLabels(count);
     int i = 1;
     for (auto _ : state) {
         const QString label = labelOf(i);
