@@ -18,7 +18,8 @@ class CategoriesPrivate;
     categories and the global ones. The store lives in memory; load() and
     save() read and write the category file. Records keep the ids of removed
     categories, so a new category never gets an id that was handed out
-    before.
+    before. Looking a category up by id or label, and removing one, take
+    the same time however many categories there are.
 */
 class QPE_EXPORT Categories : public QObject
 {
