@@ -15,6 +15,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// Choosing a row puts its texts into the name field and the Global box,
+// which give them back: the same text set again would only make the list
+// sort and measure its rows once more.
+void setRowText(VxListViewItem *item, int column, const QString &text)
+{
+    if (item->text(column) != text)
+        item->setText(column, text);
+}
+
+} // namespace
+
 class CategoryEditPrivate
 {
 public:
@@ -189,7 +202,7 @@ void CategoryEdit::slotSetGlobal(bool on)
 {
     if (!d || !d->editItem)
         return;
-    d->editItem->setText(1, applicationColumnText(on));
+    setRowText(d->editItem, 1, applicationColumnText(on));
     d->store->setGlobal(d->appName, d->storeLabels.value(d->editItem), on);
 }
 
@@ -275,5 +288,5 @@ void CategoryEdit::slotTextChanged(const QString &text)
             : d->store->renameCategory(d->appName, stored, text);
     if (renamed)
         d->storeLabels.insert(d->editItem, text);
-    d->editItem->setText(0, text);
+    setRowText(d->editItem, 0, text);
 }
