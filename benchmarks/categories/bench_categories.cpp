@@ -8,8 +8,8 @@
 // editor (CategoryWidget) and taking its choice (newCategories(), which
 // saves the file) against a QTreeWidget filled with the same check rows,
 // its columns sized to the contents as the editor's, and walked, the second
-// also writing and syncing the same file. Rounds are interleaved; growth is the ratio of the medians for
-// each tenfold step of n.
+// also writing and syncing the same file. Rounds are interleaved; growth
+// is the ratio of the medians for each tenfold step of n.
 
 #include <qpe/categories.h>
 #include <vxm/categoryselect.h>
@@ -150,8 +150,7 @@ void sortAndLookUp(benchmark::State &state, int count)
 }
 
 // One call per iteration, each for another category.
-template<typename LookUp>
-void eachLabel(benchmark::State &state, int count, LookUp lookUp)
+template<typename LookUp> void eachLabel(benchmark::State &state, int count, LookUp lookUp)
 {
     int i = 0;
     for (auto _ : state) {

@@ -97,8 +97,8 @@ private:
                 return Failed;
 
             // Never blocks on a FIFO, never follows a link.
-            const int existing =
-                    ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            const int existing = ::open(path.constData(),
+                                        O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
             if (existing < 0) {
                 if (errno == ENOENT)
                     continue;
@@ -127,7 +127,8 @@ private:
 
     static Verdict takeOver(const QByteArray &path, const QByteArray &temporary, int existing)
     {
-        struct stat info {};
+        struct stat info
+        { };
         if (::fstat(existing, &info) != 0)
             return Verdict::Running;
         if (!S_ISREG(info.st_mode))
@@ -426,8 +427,9 @@ void CategorySelect::slotDialog()
                              tr("Sorry, another application is\nediting categories."));
         return;
     case CategoryEditLock::NotAFile:
-        qCWarning(lcVxmWidgets, "The category edit lock %s is not a regular file; "
-                                "editing stays blocked until it is removed",
+        qCWarning(lcVxmWidgets,
+                  "The category edit lock %s is not a regular file; "
+                  "editing stays blocked until it is removed",
                   qPrintable(categoryLockFileName()));
         QMessageBox::warning(this, tr("Error"),
                              tr("The category edit lock\n%1\nis not a file. Remove it\n"
