@@ -4,6 +4,7 @@
 #include <QtCore/qhash.h>
 #include <QtCore/qmutex.h>
 #include <QtCore/qsavefile.h>
+#include <QtCore/qvarlengtharray.h>
 #include <QtCore/qset.h>
 #include <QtCore/qxmlstream.h>
 
@@ -205,20 +206,14 @@ private:
 
 namespace {
 
-// A category's application and label, the key of the label index.
-struct LabelKey
+// One category that has a label: its application (empty for a global one)
+// and id. Most labels have one; a few are used by several applications.
+struct LabelUse
 {
     QString app;
-    QString label;
-    friend bool operator==(const LabelKey &a, const LabelKey &b) noexcept
-    {
-        return a.app == b.app && a.label == b.label;
-    }
-    friend size_t qHash(const LabelKey &key, size_t seed = 0) noexcept
-    {
-        return qHashMulti(seed, key.app, key.label);
-    }
+    int id = 0;
 };
+using LabelUses = QVarLengthArray<LabelUse, 1>;
 
 } // namespace
 
@@ -233,9 +228,7 @@ public:
     QList<Category> categories;
     qsizetype gaps = 0;
     QHash<int, qsizetype> indexOfId;
-    QHash<LabelKey, int> idOfLabel;
-    // How many categories, of any application, have each label.
-    QHash<QString, int> labelUses;
+    QHash<QString, LabelUses> usesOfLabel;
     // save() takes the merged file in, so all of this changes in a const call.
     // The largest id ever handed out, also of categories removed since:
     // records may still carry those, so a new category must not take them.
@@ -249,9 +242,10 @@ public:
         categories.clear();
         gaps = 0;
         indexOfId.clear();
-        idOfLabel.clear();
-        labelUses.clear();
+        usesOfLabel.clear();
         categories.reserve(list.size());
+        indexOfId.reserve(list.size());
+        usesOfLabel.reserve(list.size());
         for (const Category &category : list)
             append(category);
     }
@@ -259,8 +253,7 @@ public:
     void append(const Category &category)
     {
         indexOfId.insert(category.id, categories.size());
-        idOfLabel.insert({ category.app, category.label }, category.id);
-        ++labelUses[category.label];
+        usesOfLabel[category.label].append({ category.app, category.id });
         categories.append(category);
     }
 
@@ -278,20 +271,38 @@ public:
         return result;
     }
 
+    // The id of \a app's category \a label, or with \a orGlobal of the
+    // global one when the application has none; 0 when there is none.
+    int idOf(const QString &app, const QString &label, bool orGlobal = false) const
+    {
+        const auto found = usesOfLabel.constFind(label);
+        if (found == usesOfLabel.cend())
+            return 0;
+        int global = 0;
+        for (const LabelUse &use : *found) {
+            if (use.app == app)
+                return use.id;
+            if (use.app.isEmpty())
+                global = use.id;
+        }
+        return orGlobal ? global : 0;
+    }
+
+    bool isUsed(const QString &label) const { return usesOfLabel.contains(label); }
+    qsizetype uses(const QString &label) const { return usesOfLabel.value(label).size(); }
+
     // Whether a category of \a app (global when empty) could not have
     // \a label beside the others: a label is unique among one
     // application's categories and the global ones.
     bool clashes(const QString &app, const QString &label) const
     {
-        if (app.isEmpty())
-            return labelUses.contains(label);
-        return idOfLabel.contains({ app, label }) || idOfLabel.contains({ QString(), label });
+        return app.isEmpty() ? isUsed(label) : idOf(app, label, true) != 0;
     }
 
     qsizetype indexOf(const QString &app, const QString &label) const
     {
-        const auto found = idOfLabel.constFind({ app, label });
-        return found == idOfLabel.cend() ? -1 : indexOfId.value(*found);
+        const int id = idOf(app, label);
+        return id == 0 ? -1 : indexOfId.value(id);
     }
 
     void removeAt(qsizetype index)
@@ -310,17 +321,22 @@ public:
         forgetLabel(category);
         category.app = app;
         category.label = label;
-        idOfLabel.insert({ app, label }, category.id);
-        ++labelUses[label];
+        usesOfLabel[label].append({ app, category.id });
     }
 
 private:
     void forgetLabel(const Category &category)
     {
-        idOfLabel.remove({ category.app, category.label });
-        const auto uses = labelUses.find(category.label);
-        if (--*uses == 0)
-            labelUses.erase(uses);
+        const auto found = usesOfLabel.find(category.label);
+        LabelUses &uses = *found;
+        for (qsizetype i = 0; i < uses.size(); ++i) {
+            if (uses.at(i).id == category.id) {
+                uses.remove(i);
+                break;
+            }
+        }
+        if (uses.isEmpty())
+            usesOfLabel.erase(found);
     }
 };
 
@@ -646,14 +662,12 @@ QList<int> Categories::ids(const QString &appName, const QStringList &labels) co
 }
 int Categories::id(const QString &appName, const QString &label) const
 {
-    if (const int own = d->idOfLabel.value({ appName, label }))
-        return own;
-    return d->idOfLabel.value({ QString(), label });
+    return d->idOf(appName, label, true);
 }
 
 bool Categories::isGlobal(const QString &label) const
 {
-    return d->idOfLabel.contains({ QString(), label });
+    return d->idOf(QString(), label) != 0;
 }
 
 int Categories::addCategory(const QString &appName, const QString &label)
@@ -724,7 +738,7 @@ bool Categories::setGlobal(const QString &appName, const QString &label, bool gl
         if (index < 0)
             return false;
         // Global labels are unique among all categories.
-        if (d->labelUses.value(label) > 1)
+        if (d->uses(label) > 1)
             return false;
         d->relabel(index, QString(), label);
         return true;
@@ -745,12 +759,12 @@ qsizetype Categories::indexOf(const QString &app, const QString &label) const
 
 bool Categories::labelTaken(const QString &appName, const QString &label) const
 {
-    return d->idOfLabel.contains({ appName, label }) || isGlobal(label);
+    return d->idOf(appName, label, true) != 0;
 }
 
 bool Categories::labelUsedAnywhere(const QString &label) const
 {
-    return d->labelUses.contains(label);
+    return d->isUsed(label);
 }
 
 bool Categories::canAddCategory() const
