@@ -649,14 +649,18 @@ QList<int> Categories::ids(const QString &appName, const QStringList &labels) co
 {
     // labels() lists each category once: a label seen again can only be the
     // extra label that happens to read like a category's, and names none.
+    // One label names one category and another label another one, so the
+    // ids tell a label seen again.
     QList<int> result;
-    QSet<QString> seen;
+    result.reserve(labels.size());
+    QSet<int> seen;
+    seen.reserve(labels.size());
     for (const QString &label : labels) {
-        if (seen.contains(label))
-            continue;
-        seen.insert(label);
-        if (const int found = id(appName, label))
+        const int found = id(appName, label);
+        if (found != 0 && !seen.contains(found)) {
+            seen.insert(found);
             result.append(found);
+        }
     }
     return result;
 }
