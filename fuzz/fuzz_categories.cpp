@@ -4,7 +4,7 @@
 // empty; every label listed for an application is unique there and has an
 // id; and a save over the unchanged file keeps the store and loads back the
 // same, including the ids that new categories get afterwards (or that none is
-// left).
+// left); removals touch nothing but what they remove.
 
 #include "fuzzer.h"
 
@@ -134,6 +134,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         Fuzz::check(again.addCategory(applications.last(), label) == added,
                     "a loaded store hands out another id than the one it was saved from");
+    }
+
+    // Removing one application's own categories, one at a time, leaves every
+    // other application's as they were.
+    const QString removed = applications.last();
+    for (const QString &own : again.labels(removed, false)) {
+        Fuzz::check(again.removeCategory(removed, own, false), "a listed category stays");
+        Fuzz::check(again.id(removed, own) == 0, "a removed category still has an id");
+    }
+    Fuzz::check(again.labels(removed, false).isEmpty(), "a removed category is still listed");
+    for (qsizetype i = 0; i + 1 < applications.size(); ++i) {
+        Fuzz::check(viewOf(again, applications.at(i)) == views.at(i),
+                    "a removal changed another application's categories");
     }
 
     QFile::remove(path);

@@ -18,7 +18,8 @@ class CategoriesPrivate;
     categories and the global ones. The store lives in memory; load() and
     save() read and write the category file. Records keep the ids of removed
     categories, so a new category never gets an id that was handed out
-    before.
+    before. Looking a category up by id or label, and removing one, take
+    the same time however many categories there are.
 */
 class QPE_EXPORT Categories : public QObject
 {
@@ -56,7 +57,12 @@ public:
 
         A category added here whose id another process handed out meanwhile
         gets a new id, and one whose label another process added meanwhile
-        becomes that category; id() gives the stored id after the save. A
+        becomes that category (a global one added here makes it global);
+        id() gives the stored id after the save. After a save that returns
+        true, every category added here is in the file, under its own id or
+        as the category of that label that its application sees; a global
+        one whose label several applications added meanwhile makes the save
+        fail. A
         rename or move whose label another category took meanwhile, and one
         of a category that another process removed, is dropped.
 
@@ -137,10 +143,11 @@ private:
     };
 
     enum class FileRead { Read, Missing, Damaged };
-    static FileRead readFile(const QString &fileName, QList<Category> *categories, int *lastId);
+    static FileRead readFile(const QString &fileName, CategoriesPrivate *into);
+    static FileRead parse(const QByteArray &content, CategoriesPrivate *into);
     bool mergeInto(QList<Category> *categories, int *lastId) const;
 
-    int indexOf(const QString &app, const QString &label) const;
+    qsizetype indexOf(const QString &app, const QString &label) const;
     bool labelTaken(const QString &appName, const QString &label) const;
     bool labelUsedAnywhere(const QString &label) const;
     int append(const QString &app, const QString &label);
