@@ -59,30 +59,22 @@ public:
     virtual void conclude() { }
 };
 
-class ListBoxSubject : public Subject
+// The list box takes its own text items; the reference takes plain ones.
+void fill(VxListBox &box, const QStringList &items)
+{
+    box.insertStringList(items);
+}
+void fill(QListWidget &list, const QStringList &items)
+{
+    list.addItems(items);
+}
+
+template<class List> class ListSubject : public Subject
 {
 public:
-    explicit ListBoxSubject(int count)
+    explicit ListSubject(int count)
     {
-        box.insertStringList(texts(count));
-        box.resize(screenSize);
-        box.show();
-        box.setCurrentItem(0);
-        QCoreApplication::processEvents();
-    }
-    QWidget *receiver() override { return &box; }
-    int currentRow() override { return box.currentItem(); }
-    void restart() override { box.setCurrentItem(0); }
-
-    VxListBox box;
-};
-
-class ListWidgetSubject : public Subject
-{
-public:
-    explicit ListWidgetSubject(int count)
-    {
-        list.addItems(texts(count));
+        fill(list, texts(count));
         list.resize(screenSize);
         list.show();
         list.setCurrentRow(0);
@@ -92,7 +84,7 @@ public:
     int currentRow() override { return list.currentRow(); }
     void restart() override { list.setCurrentRow(0); }
 
-    QListWidget list;
+    List list;
 };
 
 class ComboSubject : public Subject
@@ -155,9 +147,9 @@ const char *const kinds[] = { "VxListBox", "QListWidget", "VxComboBox", "QComboB
 std::unique_ptr<Subject> make(const std::string &kind, int count)
 {
     if (kind == "VxListBox")
-        return std::make_unique<ListBoxSubject>(count);
+        return std::make_unique<ListSubject<VxListBox>>(count);
     if (kind == "QListWidget")
-        return std::make_unique<ListWidgetSubject>(count);
+        return std::make_unique<ListSubject<QListWidget>>(count);
     if (kind == "VxComboBox")
         return std::make_unique<ComboSubject>(count);
     return std::make_unique<QComboSubject>(count);
