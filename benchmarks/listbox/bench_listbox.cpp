@@ -262,9 +262,11 @@ int main(int argc, char **argv)
             for (int count : counts) {
                 const std::string name = std::string(kind) + '/' + phase + '/'
                         + std::to_string(count);
-                benchmark::RegisterBenchmark(name.c_str(), keyDown, std::string(kind),
-                                             phase != phases[0], count)
+                const bool paint = phase != phases[0];
+                benchmark::RegisterBenchmark(name.c_str(), keyDown, std::string(kind), paint, count)
                         ->UseManualTime()
+                        // The untimed repaints would otherwise take most of the run.
+                        ->MinTime(paint ? 0.5 : 0.1)
                         ->Unit(benchmark::kMicrosecond);
             }
         }
