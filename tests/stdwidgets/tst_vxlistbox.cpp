@@ -9,7 +9,7 @@
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstylefactory.h>
 
-#include <memory>
+#include <utility>
 
 // An item of a fixed size, for laying out grids of known cells.
 class SizedItem : public VxListBoxItem
