@@ -50,9 +50,9 @@ int VxTabBarPrivate::freeId(int requested) const
     return id == -1 ? firstFrom(0) : id;
 }
 
-void VxTabBarPrivate::addId(VxTab *tab)
+void VxTabBarPrivate::addId(VxTab *tab, int index)
 {
-    ids.insert(lowerBound(tab->id), IdSlot{tab->id, tab});
+    ids.insert(lowerBound(tab->id), IdSlot{ tab->id, tab, index });
 }
 
 void VxTabBarPrivate::removeId(int id)
@@ -263,10 +263,10 @@ int VxTabBar::insertTab(const QString &label, const QIcon &icon, int afterId, in
     tab->icon = icon;
     tab->id = id;
 
-    const int after = d->indexOf(afterId);
-    const auto place = d->tabs.begin() + (after < 0 ? 0 : after + 1);
-    d->addId(tab.get());
-    auto entry = d->tabs.insert(place, VxTabBarPrivate::Entry{std::move(tab), nullptr});
+    const int index = d->indexOf(afterId) + 1;
+    d->addId(tab.get(), index);
+    auto entry = d->tabs.insert(d->tabs.begin() + index,
+                                VxTabBarPrivate::Entry{ std::move(tab), nullptr });
     d->markWidthsStale();
     d->remeasure(entry->tab.get());
     d->updateShortcut(*entry);

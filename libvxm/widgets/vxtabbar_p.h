@@ -48,7 +48,7 @@ public:
     // The id insertTab() hands out for a requested one: the first from it upwards
     // that no tab has, never -1.
     int freeId(int requested) const;
-    void addId(VxTab *tab);
+    void addId(VxTab *tab, int index);
     void removeId(int id);
 
     // The hidden flags: updateBreaks() only marks them stale, with the tab area's
