@@ -1,6 +1,7 @@
-// Tab insertion: the cost per tab of appending 10, 100 and 1000 tabs to a
-// VxTabBar against QTabBar doing the same in the same run, and how the cost per
-// tab grows from 100 to 1000 tabs. Pen presses: the cost of pressing, and of
+// Tab insertion and removal: the cost per tab of appending 10, 100 and 1000
+// tabs to a VxTabBar, and of removing them again from the front, against
+// QTabBar doing the same in the same run, and how the cost per tab grows from
+// 100 to 1000 tabs. Pen presses: the cost of pressing, and of
 // pressing and releasing, on the tab after the current one with the strip
 // scrolled to the middle of 10, 100 and 1000 tabs, and its growth per tenfold
 // step. Rounds of all cases are interleaved; the ratios are those of the medians.
@@ -28,7 +29,7 @@
 namespace {
 
 const int counts[] = { 10, 100, 1000 };
-const char *const scenarios[] = { "append", "append after current" };
+const char *const scenarios[] = { "append", "append after current", "remove the first" };
 const char *const presses[] = { "press", "press and release" };
 const int pressIterations = 10000;
 
@@ -133,6 +134,35 @@ template<class Bar> void pressTab(benchmark::State &state, int count, bool relea
     }
 }
 
+// Removes the tabs of a shown bar scrolled to its middle tab one by one from
+// the front (the reporter divides by the count); the filling is untimed.
+void removeFirst(QTabBar &bar)
+{
+    bar.removeTab(0);
+}
+void removeFirst(OpenBar &bar)
+{
+    bar.removeTab(bar.firstTab(false));
+}
+
+template<class Bar> void removeFront(benchmark::State &state, int count, bool)
+{
+    const QStringList names = labels(count);
+    for (auto _ : state) {
+        Bar bar;
+        bar.resize(240, 30);
+        for (const QString &name : names)
+            bar.addTab(name);
+        bar.show();
+        choose(bar, count / 2);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i)
+            removeFirst(bar);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
 class RatioReporter : public VxmBench::MedianReporter
 {
 public:
@@ -140,6 +170,8 @@ public:
     {
         std::printf("\nPer-tab medians and ratios (below 1 is faster):\n");
         for (const char *scenario : scenarios) {
+            if (!ran(scenario))
+                continue;
             std::printf(" %s\n", scenario);
             for (int count : counts) {
                 const double ours = time("ours", scenario, count);
@@ -155,6 +187,8 @@ public:
         std::printf("\nPresses, strip scrolled to the middle: medians, ratios (below 1 is faster)"
                     " and growth per tenfold step of the tab count:\n");
         for (const char *scenario : presses) {
+            if (!ran(scenario))
+                continue;
             std::printf(" %s\n", scenario);
             for (int count : counts) {
                 const double ours = time("ours", scenario, count, 1);
@@ -174,6 +208,16 @@ public:
     }
 
 private:
+    bool ran(const char *scenario) const
+    {
+        for (int count : counts) {
+            for (const char *side : { "ours/", "reference/" }) {
+                if (!has(side + std::string(scenario) + ' ' + std::to_string(count)))
+                    return false;
+            }
+        }
+        return true;
+    }
     // The median of a case, divided by \a per (the count for per-tab figures).
     double time(const char *side, const char *scenario, int count, int per = 0) const
     {
@@ -194,14 +238,17 @@ int main(int argc, char **argv)
     VxmBench::initializeWithRounds(benchmarkArgc, benchmarkArgv, 15);
 
     for (const char *scenario : scenarios) {
+        const bool removing = scenario == scenarios[2];
         const bool current = scenario != scenarios[0];
         for (int tabs : counts) {
             const std::string name = std::string(scenario) + ' ' + std::to_string(tabs);
-            benchmark::RegisterBenchmark(("ours/" + name).c_str(), append<VxTabBar>, tabs,
+            benchmark::RegisterBenchmark(("ours/" + name).c_str(),
+                                         removing ? removeFront<OpenBar> : append<VxTabBar>, tabs,
                                          current)
                     ->UseManualTime()
                     ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("reference/" + name).c_str(), append<QTabBar>, tabs,
+            benchmark::RegisterBenchmark(("reference/" + name).c_str(),
+                                         removing ? removeFront<QTabBar> : append<QTabBar>, tabs,
                                          current)
                     ->UseManualTime()
                     ->Unit(benchmark::kMicrosecond);

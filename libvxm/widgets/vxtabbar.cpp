@@ -52,6 +52,7 @@ int VxTabBarPrivate::freeId(int requested) const
 
 void VxTabBarPrivate::addId(VxTab *tab, int index)
 {
+    shiftIndexes(index, 1);
     ids.insert(lowerBound(tab->id), IdSlot{ tab->id, tab, index });
 }
 
@@ -60,6 +61,16 @@ void VxTabBarPrivate::removeId(int id)
     const auto it = lowerBound(id);
     if (it != ids.end() && it->id == id) {
         ids.erase(it);
+    }
+}
+
+void VxTabBarPrivate::shiftIndexes(int from, int by)
+{
+    // One pass without look-ups, as cheap as the move of the tabs themselves.
+    for (IdSlot &slot : ids) {
+        if (slot.index >= from) {
+            slot.index += by;
+        }
     }
 }
 
@@ -207,6 +218,7 @@ void VxTabBarPrivate::removeEntry(size_t index)
     delete tabs[index].shortcut;
     removeId(tabs[index].tab->id);
     tabs.erase(tabs.begin() + std::ptrdiff_t(index));
+    shiftIndexes(int(index) + 1, -1);
     markWidthsStale();
 }
 

@@ -103,11 +103,12 @@ public:
     {
         int id;
         VxTab *tab;
-        // The tab's list position when last looked up. Insertions, removals and
-        // reordering move the tabs, so it is checked before use.
+        // The tab's list position. Insertions and removals keep it; reordering
+        // leaves it to be worked out again, so it is checked before use.
         mutable int index = -1;
     };
     std::vector<IdSlot> ids; // by ascending id
+    void shiftIndexes(int from, int by);
     void reindex() const;
 
     // The cached widths in list order as a Fenwick tree (1-based): a tab's place
