@@ -12,6 +12,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// The step between the nodes of the width sums that cover a position.
+constexpr size_t lowestBit(size_t i)
+{
+    return i & (~i + 1);
+}
+
+} // namespace
+
 void VxTabBarPrivate::ensureScratchWidth(int width)
 {
     if (width <= scratch.width()) {
@@ -103,7 +113,7 @@ void VxTabBarPrivate::settleWidths() const
     widthSums.assign(n + 1, 0);
     for (size_t i = 1; i <= n; ++i) {
         widthSums[i] += at(i - 1)->width;
-        const size_t parent = i + (i & (~i + 1));
+        const size_t parent = i + lowestBit(i);
         if (parent <= n) {
             widthSums[parent] += widthSums[i];
         }
@@ -144,7 +154,7 @@ void VxTabBarPrivate::remeasure(VxTab *tab)
     const int width = q->tabWidth(tab);
     if (!widthsStale && width != tab->width) {
         const int delta = width - tab->width;
-        for (size_t i = size_t(indexOf(tab->id)) + 1; i < widthSums.size(); i += i & (~i + 1)) {
+        for (size_t i = size_t(indexOf(tab->id)) + 1; i < widthSums.size(); i += lowestBit(i)) {
             widthSums[i] += delta;
         }
     }
