@@ -76,6 +76,10 @@ void VxTabBarPrivate::removeId(int id)
 
 void VxTabBarPrivate::shiftIndexes(int from, int by)
 {
+    // Tabs are mostly added and removed at the end, where no tab follows.
+    if (from >= int(tabs.size())) {
+        return;
+    }
     // One pass without look-ups, as cheap as the move of the tabs themselves.
     for (IdSlot &slot : ids) {
         if (slot.index >= from) {
@@ -227,8 +231,8 @@ void VxTabBarPrivate::removeEntry(size_t index)
 {
     delete tabs[index].shortcut;
     removeId(tabs[index].tab->id);
-    tabs.erase(tabs.begin() + std::ptrdiff_t(index));
     shiftIndexes(int(index) + 1, -1);
+    tabs.erase(tabs.begin() + std::ptrdiff_t(index));
     markWidthsStale();
 }
 

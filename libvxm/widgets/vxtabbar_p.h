@@ -108,6 +108,7 @@ public:
         mutable int index = -1;
     };
     std::vector<IdSlot> ids; // by ascending id
+    // Moves the positions from \a from on by \a by, before the list changes.
     void shiftIndexes(int from, int by);
     void reindex() const;
 
