@@ -1,7 +1,10 @@
-// Tab insertion: the cost per tab of appending 10, 100 and 1000 tabs to a
-// VxTabBar against QTabBar doing the same in the same run, and how the cost per
-// tab grows from 100 to 1000 tabs. Rounds of all cases are interleaved; the
-// ratios are those of the medians.
+// Tab insertion and removal: the cost per tab of appending 10, 100 and 1000
+// tabs to a VxTabBar, and of removing them again from the front, against
+// QTabBar doing the same in the same run, and how the cost per tab grows from
+// 100 to 1000 tabs. Pen presses: the cost of pressing, and of
+// pressing and releasing, on the tab after the current one with the strip
+// scrolled to the middle of 10, 100 and 1000 tabs, and its growth per tenfold
+// step. Rounds of all cases are interleaved; the ratios are those of the medians.
 
 #include <vxm/vxtabbar.h>
 
@@ -10,12 +13,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QtCore/qstringlist.h>
+#include <QtGui/qevent.h>
 #include <QtWidgets/qapplication.h>
 #include <QtWidgets/qtabbar.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,7 +29,9 @@
 namespace {
 
 const int counts[] = { 10, 100, 1000 };
-const char *const scenarios[] = { "append", "append after current" };
+const char *const scenarios[] = { "append", "append after current", "remove the first" };
+const char *const presses[] = { "press", "press and release" };
+const int pressIterations = 10000;
 
 QStringList labels(int count)
 {
@@ -63,6 +70,99 @@ void append(benchmark::State &state, int count, bool current)
     }
 }
 
+// VxTabBar with its tab geometry open, to find where to press.
+class OpenBar : public VxTabBar
+{
+public:
+    using VxTabBar::tabRect;
+};
+
+// Ids are handed out from 0 in order, so a tab's id is its index.
+void choose(QTabBar &bar, int index)
+{
+    bar.setCurrentIndex(index);
+}
+void choose(OpenBar &bar, int index)
+{
+    bar.setCurrentTab(index);
+}
+int chosen(const QTabBar &bar)
+{
+    return bar.currentIndex();
+}
+int chosen(const OpenBar &bar)
+{
+    return bar.currentTab();
+}
+
+void sendMouse(QWidget &w, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), QPointF(w.mapToGlobal(pos)), Qt::LeftButton, buttons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+}
+
+// A shown bar of a handheld's width with `count` tabs; each round makes the
+// middle tab current, which scrolls the strip to it (untimed), then times the
+// press on the tab before it, still in view, and its release when `release` is
+// set. Repaints are left to the event loop, which does not run meanwhile.
+template<class Bar> void pressTab(benchmark::State &state, int count, bool release)
+{
+    Bar bar;
+    bar.resize(240, 30);
+    for (const QString &name : labels(count))
+        bar.addTab(name);
+    bar.show();
+    QApplication::processEvents();
+    const int middle = count / 2;
+    const int target = middle - 1;
+    for (auto _ : state) {
+        choose(bar, middle);
+        const QPoint pos = bar.tabRect(target).center();
+        const auto start = std::chrono::steady_clock::now();
+        sendMouse(bar, QEvent::MouseButtonPress, pos, Qt::LeftButton);
+        if (release)
+            sendMouse(bar, QEvent::MouseButtonRelease, pos, Qt::NoButton);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!release)
+            sendMouse(bar, QEvent::MouseButtonRelease, pos, Qt::NoButton);
+        if (chosen(bar) != target) {
+            state.SkipWithError("the press missed the tab");
+            break;
+        }
+    }
+}
+
+// Removes the tabs of a shown bar scrolled to its middle tab one by one from
+// the front (the reporter divides by the count); the filling is untimed.
+void removeFirst(QTabBar &bar)
+{
+    bar.removeTab(0);
+}
+void removeFirst(OpenBar &bar)
+{
+    bar.removeTab(bar.firstTab(false));
+}
+
+template<class Bar> void removeFront(benchmark::State &state, int count, bool)
+{
+    const QStringList names = labels(count);
+    for (auto _ : state) {
+        Bar bar;
+        bar.resize(240, 30);
+        for (const QString &name : names)
+            bar.addTab(name);
+        bar.show();
+        choose(bar, count / 2);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i)
+            removeFirst(bar);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
 class RatioReporter : public VxmBench::MedianReporter
 {
 public:
@@ -70,6 +170,8 @@ public:
     {
         std::printf("\nPer-tab medians and ratios (below 1 is faster):\n");
         for (const char *scenario : scenarios) {
+            if (!ran(scenario))
+                continue;
             std::printf(" %s\n", scenario);
             for (int count : counts) {
                 const double ours = time("ours", scenario, count);
@@ -81,12 +183,46 @@ public:
                         time("ours", scenario, 1000) / time("ours", scenario, 100),
                         time("reference", scenario, 1000) / time("reference", scenario, 100));
         }
+
+        std::printf("\nPresses, strip scrolled to the middle: medians, ratios (below 1 is faster)"
+                    " and growth per tenfold step of the tab count:\n");
+        for (const char *scenario : presses) {
+            if (!ran(scenario))
+                continue;
+            std::printf(" %s\n", scenario);
+            for (int count : counts) {
+                const double ours = time("ours", scenario, count, 1);
+                const double reference = time("reference", scenario, count, 1);
+                std::printf("  %4d tabs: VxTabBar %.3f us, QTabBar %.3f us, ratio %.3f\n", count,
+                            ours, reference, ours / reference);
+            }
+            for (size_t i = 1; i < std::size(counts); ++i) {
+                std::printf("  growth %d to %d tabs: VxTabBar %.2f, QTabBar %.2f\n", counts[i - 1],
+                            counts[i],
+                            time("ours", scenario, counts[i], 1)
+                                    / time("ours", scenario, counts[i - 1], 1),
+                            time("reference", scenario, counts[i], 1)
+                                    / time("reference", scenario, counts[i - 1], 1));
+            }
+        }
     }
 
 private:
-    double time(const char *side, const char *scenario, int count) const
+    bool ran(const char *scenario) const
     {
-        return median(std::string(side) + '/' + scenario + ' ' + std::to_string(count)) / count;
+        for (int count : counts) {
+            for (const char *side : { "ours/", "reference/" }) {
+                if (!has(side + std::string(scenario) + ' ' + std::to_string(count)))
+                    return false;
+            }
+        }
+        return true;
+    }
+    // The median of a case, divided by \a per (the count for per-tab figures).
+    double time(const char *side, const char *scenario, int count, int per = 0) const
+    {
+        return median(std::string(side) + '/' + scenario + ' ' + std::to_string(count))
+                / (per ? per : count);
     }
 };
 
@@ -102,16 +238,37 @@ int main(int argc, char **argv)
     VxmBench::initializeWithRounds(benchmarkArgc, benchmarkArgv, 15);
 
     for (const char *scenario : scenarios) {
+        const bool removing = scenario == scenarios[2];
         const bool current = scenario != scenarios[0];
         for (int tabs : counts) {
             const std::string name = std::string(scenario) + ' ' + std::to_string(tabs);
-            benchmark::RegisterBenchmark(("ours/" + name).c_str(), append<VxTabBar>, tabs,
+            benchmark::RegisterBenchmark(("ours/" + name).c_str(),
+                                         removing ? removeFront<OpenBar> : append<VxTabBar>, tabs,
                                          current)
                     ->UseManualTime()
                     ->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(("reference/" + name).c_str(), append<QTabBar>, tabs,
+            benchmark::RegisterBenchmark(("reference/" + name).c_str(),
+                                         removing ? removeFront<QTabBar> : append<QTabBar>, tabs,
                                          current)
                     ->UseManualTime()
+                    ->Unit(benchmark::kMicrosecond);
+        }
+    }
+
+    for (const char *scenario : presses) {
+        const bool release = scenario != presses[0];
+        for (int tabs : counts) {
+            const std::string name = std::string(scenario) + ' ' + std::to_string(tabs);
+            // A fixed count: the untimed scrolling back would otherwise make
+            // rounds of fast presses last long.
+            benchmark::RegisterBenchmark(("ours/" + name).c_str(), pressTab<OpenBar>, tabs, release)
+                    ->UseManualTime()
+                    ->Iterations(pressIterations)
+                    ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("reference/" + name).c_str(), pressTab<QTabBar>, tabs,
+                                         release)
+                    ->UseManualTime()
+                    ->Iterations(pressIterations)
                     ->Unit(benchmark::kMicrosecond);
         }
     }

@@ -12,6 +12,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// The step between the nodes of the width sums that cover a position.
+constexpr size_t lowestBit(size_t i)
+{
+    return i & (~i + 1);
+}
+
+} // namespace
+
 void VxTabBarPrivate::ensureScratchWidth(int width)
 {
     if (width <= scratch.width()) {
@@ -50,9 +60,10 @@ int VxTabBarPrivate::freeId(int requested) const
     return id == -1 ? firstFrom(0) : id;
 }
 
-void VxTabBarPrivate::addId(VxTab *tab)
+void VxTabBarPrivate::addId(VxTab *tab, int index)
 {
-    ids.insert(lowerBound(tab->id), IdSlot{tab->id, tab});
+    shiftIndexes(index, 1);
+    ids.insert(lowerBound(tab->id), IdSlot{ tab->id, tab, index });
 }
 
 void VxTabBarPrivate::removeId(int id)
@@ -61,6 +72,108 @@ void VxTabBarPrivate::removeId(int id)
     if (it != ids.end() && it->id == id) {
         ids.erase(it);
     }
+}
+
+void VxTabBarPrivate::shiftIndexes(int from, int by)
+{
+    // Tabs are mostly added and removed at the end, where no tab follows.
+    if (from >= int(tabs.size())) {
+        return;
+    }
+    // One pass without look-ups, as cheap as the move of the tabs themselves.
+    for (IdSlot &slot : ids) {
+        if (slot.index >= from) {
+            slot.index += by;
+        }
+    }
+}
+
+int VxTabBarPrivate::indexOf(int id) const
+{
+    const auto it = lowerBound(id);
+    if (it == ids.end() || it->id != id) {
+        return -1;
+    }
+    if (it->index < 0 || size_t(it->index) >= tabs.size() || at(size_t(it->index)) != it->tab) {
+        reindex();
+    }
+    return it->index;
+}
+
+void VxTabBarPrivate::reindex() const
+{
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        lowerBound(at(i)->id)->index = int(i);
+    }
+}
+
+void VxTabBarPrivate::settleWidths() const
+{
+    if (!widthsStale) {
+        return;
+    }
+    widthsStale = false;
+    const size_t n = tabs.size();
+    widthSums.assign(n + 1, 0);
+    for (size_t i = 1; i <= n; ++i) {
+        widthSums[i] += at(i - 1)->width;
+        const size_t parent = i + lowestBit(i);
+        if (parent <= n) {
+            widthSums[parent] += widthSums[i];
+        }
+    }
+}
+
+int VxTabBarPrivate::widthBefore(int index) const
+{
+    settleWidths();
+    int sum = 0;
+    for (int i = index; i > 0; i &= i - 1) {
+        sum += widthSums[size_t(i)];
+    }
+    return sum;
+}
+
+int VxTabBarPrivate::indexAtOffset(int offset) const
+{
+    // The most tabs from the start whose widths add up to no more than the offset.
+    settleWidths();
+    const int n = int(tabs.size());
+    int step = 1;
+    while (step * 2 <= n) {
+        step *= 2;
+    }
+    int index = 0;
+    for (; step > 0; step /= 2) {
+        if (index + step <= n && widthSums[size_t(index + step)] <= offset) {
+            index += step;
+            offset -= widthSums[size_t(index)];
+        }
+    }
+    return index;
+}
+
+void VxTabBarPrivate::remeasure(VxTab *tab)
+{
+    const int width = q->tabWidth(tab);
+    if (!widthsStale && width != tab->width) {
+        const int delta = width - tab->width;
+        for (size_t i = size_t(indexOf(tab->id)) + 1; i < widthSums.size(); i += lowestBit(i)) {
+            widthSums[i] += delta;
+        }
+    }
+    tab->width = width;
+    ensureScratchWidth(currentTabWidth(width));
+}
+
+QRect VxTabBarPrivate::rectAt(int index, int first) const
+{
+    const VxTab *t = at(size_t(index));
+    const int x = startFor(first != 0) + widthBefore(index) - widthBefore(first);
+    if (t->id == currentId) {
+        return QRect(x - CurrentTabOverhang, 0, currentTabWidth(t->width), q->rh());
+    }
+    return QRect(x, 0, t->width, q->rh());
 }
 
 void VxTabBarPrivate::markBreaks(int limit)
@@ -92,11 +205,7 @@ void VxTabBarPrivate::applyAllFit()
     if (tabs.empty() || first == firstVisibleId) {
         return;
     }
-    int sum = 0;
-    for (const auto &entry : tabs) {
-        sum += entry.tab->width;
-    }
-    if (sum < q->tabLimit()) {
+    if (totalWidth() < q->tabLimit()) {
         firstVisibleId = first;
     }
 }
@@ -122,7 +231,9 @@ void VxTabBarPrivate::removeEntry(size_t index)
 {
     delete tabs[index].shortcut;
     removeId(tabs[index].tab->id);
+    shiftIndexes(int(index) + 1, -1);
     tabs.erase(tabs.begin() + std::ptrdiff_t(index));
+    markWidthsStale();
 }
 
 // A gesture that ends without choosing the pressed tab (a drop or a close its
@@ -177,13 +288,13 @@ int VxTabBar::insertTab(const QString &label, const QIcon &icon, int afterId, in
     tab->label = label;
     tab->icon = icon;
     tab->id = id;
-    tab->width = tabWidth(tab.get());
-    d->ensureScratchWidth(currentTabWidth(tab->width));
 
-    const int after = d->indexOf(afterId);
-    const auto place = d->tabs.begin() + (after < 0 ? 0 : after + 1);
-    d->addId(tab.get());
-    auto entry = d->tabs.insert(place, VxTabBarPrivate::Entry{std::move(tab), nullptr});
+    const int index = d->indexOf(afterId) + 1;
+    d->addId(tab.get(), index);
+    auto entry = d->tabs.insert(d->tabs.begin() + index,
+                                VxTabBarPrivate::Entry{ std::move(tab), nullptr });
+    d->markWidthsStale();
+    d->remeasure(entry->tab.get());
     d->updateShortcut(*entry);
     updateBreaks();
     return id;
@@ -255,9 +366,8 @@ void VxTabBar::setTabTitle(int id, const QString &label)
     }
     auto &entry = d->tabs[size_t(index)];
     entry.tab->label = label;
-    entry.tab->width = tabWidth(entry.tab.get());
+    d->remeasure(entry.tab.get());
     d->updateShortcut(entry);
-    d->ensureScratchWidth(currentTabWidth(entry.tab->width));
     updateBreaks();
 }
 
@@ -274,8 +384,7 @@ void VxTabBar::setTabIcon(int id, const QIcon &icon)
         return;
     }
     t->icon = icon;
-    t->width = tabWidth(t);
-    d->ensureScratchWidth(currentTabWidth(t->width));
+    d->remeasure(t);
     updateBreaks();
 }
 
@@ -376,11 +485,9 @@ bool VxTabBar::setCurrentTabInternal(int id)
     d->currentId = id;
     d->provisionalCurrent = false;
     if (VxTab *oldTab = d->find(old)) {
-        oldTab->width = tabWidth(oldTab);
-        d->ensureScratchWidth(currentTabWidth(oldTab->width));
+        d->remeasure(oldTab);
     }
-    t->width = tabWidth(t);
-    d->ensureScratchWidth(currentTabWidth(t->width));
+    d->remeasure(t);
 
     d->applyAllFit();
     updateBreaks();
@@ -497,7 +604,7 @@ int VxTabBar::startPos() const
     if (d->tabs.empty()) {
         return 0;
     }
-    return 2 + ((d->flat || firstTab(false) != d->firstVisibleId) ? 5 : 0);
+    return d->startFor(firstTab(false) != d->firstVisibleId);
 }
 
 int VxTabBar::buttonsWidth() const
@@ -513,21 +620,11 @@ int VxTabBar::tabLimit() const
 QRect VxTabBar::tabRect(int id) const
 {
     const int first = d->indexOf(d->firstVisibleId);
-    if (first < 0) {
+    const int index = d->indexOf(id);
+    if (first < 0 || index < first) {
         return QRect();
     }
-    int x = startPos();
-    for (size_t i = size_t(first); i < d->tabs.size(); ++i) {
-        const VxTab *t = d->at(i);
-        if (t->id == id) {
-            if (id == d->currentId) {
-                return QRect(x - CurrentTabOverhang, 0, currentTabWidth(t->width), rh());
-            }
-            return QRect(x, 0, t->width, rh());
-        }
-        x += t->width;
-    }
-    return QRect();
+    return d->rectAt(index, first);
 }
 
 int VxTabBar::tabWidth(const VxTab *tab) const
@@ -570,6 +667,7 @@ void VxTabBar::recalTabsWidth()
         entry.tab->width = tabWidth(entry.tab.get());
         widest = std::max(widest, entry.tab->width);
     }
+    d->markWidthsStale();
     d->ensureScratchWidth(currentTabWidth(widest));
 }
 
@@ -616,26 +714,24 @@ void VxTabBar::scrollRight()
 
 void VxTabBar::makeTabVisible(int id)
 {
-    bool reached = false;
-    for (size_t i = 0; i < d->tabs.size(); ++i) {
-        const int tabId = d->at(i)->id;
-        if (!reached) {
-            if (tabId == d->firstVisibleId) {
-                reached = true;
-            } else if (tabId == id) {
-                d->firstVisibleId = id;
-                break;
+    const int index = d->indexOf(id);
+    const int first = d->indexOf(d->firstVisibleId);
+    if (index >= 0 && (first < 0 || index < first)) {
+        // Before the strip: the tab becomes the first one drawn.
+        d->firstVisibleId = id;
+    } else if (first >= 0) {
+        // Walk on from the first visible tab (to the end for an id of no tab),
+        // advancing it at most one tab per tab walked; it always stays behind the
+        // tab walked.
+        const int last = index >= 0 ? index : count() - 1;
+        const int limit = tabLimit();
+        int visible = first;
+        for (int i = first + 1; i <= last; ++i) {
+            if (d->rectAt(i, visible).right() > limit) {
+                ++visible;
             }
         }
-        if (reached) {
-            // Advance at most one tab per tab walked.
-            if (tabId != d->firstVisibleId && tabRect(tabId).right() > tabLimit()) {
-                d->firstVisibleId = nextTab(d->firstVisibleId, false);
-            }
-            if (tabId == id) {
-                break;
-            }
-        }
+        d->firstVisibleId = d->at(size_t(visible))->id;
     }
     updateBreaks();
 }

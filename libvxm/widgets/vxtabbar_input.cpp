@@ -51,12 +51,22 @@ int VxTabBar::tabByPos(const QPoint &widgetPos) const
     if (p.x() >= rw() - d->buttonsWidth) {
         return -1;
     }
-    for (const auto &entry : d->tabs) {
-        if (tabRect(entry.tab->id).contains(p)) {
-            return entry.tab->id;
+    const int first = d->indexOf(d->firstVisibleId);
+    if (first < 0) {
+        return -1;
+    }
+    // The tabs' own stretches do not overlap; only the current tab reaches 2 px
+    // into each neighbour. Of the tabs holding the point, the first in list order wins.
+    const int along = p.x() - startPos() + d->widthBefore(first);
+    const int candidates[] = { d->indexOf(d->currentId), d->indexAtOffset(along) };
+    int hit = -1;
+    for (const int index : candidates) {
+        if (index >= first && index < count() && (hit < 0 || index < hit)
+            && d->rectAt(index, first).contains(p)) {
+            hit = index;
         }
     }
-    return -1;
+    return hit < 0 ? -1 : d->at(size_t(hit))->id;
 }
 
 void VxTabBar::checkButtons(const QPoint &widgetPos)
@@ -162,6 +172,7 @@ void VxTabBar::mouseMoveEvent(QMouseEvent *e)
         } else {
             std::rotate(first + b, first + a, first + a + 1);
         }
+        d->markWidthsStale();
     };
     move(from, to);
     if (tabByPos(pos) != d->pressedId) {

@@ -41,26 +41,14 @@ public:
         const auto it = lowerBound(id);
         return it != ids.end() && it->id == id ? it->tab : nullptr;
     }
-    // List position of an id, or -1. Looked for from the end, where tabs are added.
-    int indexOf(int id) const
-    {
-        const VxTab *t = find(id);
-        if (!t) {
-            return -1;
-        }
-        for (size_t i = tabs.size(); i-- > 0;) {
-            if (tabs[i].tab.get() == t) {
-                return int(i);
-            }
-        }
-        return -1;
-    }
+    // List position of an id, or -1.
+    int indexOf(int id) const;
     VxTab *at(size_t i) const { return tabs[i].tab.get(); }
 
     // The id insertTab() hands out for a requested one: the first from it upwards
     // that no tab has, never -1.
     int freeId(int requested) const;
-    void addId(VxTab *tab);
+    void addId(VxTab *tab, int index);
     void removeId(int id);
 
     // The hidden flags: updateBreaks() only marks them stale, with the tab area's
@@ -80,6 +68,23 @@ public:
         return hiddenRight;
     }
 
+    // Where the tabs lie along the strip, counted from the start of the first
+    // tab: the sums of the cached widths in list order.
+    int widthBefore(int index) const;
+    int totalWidth() const { return widthBefore(int(tabs.size())); }
+    // The list position whose stretch holds \a offset (>= 0), or count() past the last tab.
+    int indexAtOffset(int offset) const;
+    // The list itself changed: the sums are worked out again when next read.
+    void markWidthsStale() { widthsStale = true; }
+    // Measures a tab again; the sums follow its new width without a walk.
+    void remeasure(VxTab *tab);
+    // Start of the strip's tabs when the first visible tab is not the first tab
+    // (\a scrolled) or is; tabs must not be empty.
+    int startFor(bool scrolled) const { return 2 + ((flat || scrolled) ? 5 : 0); }
+    // tabRect() of the tab at list position \a index with the tab at \a first
+    // drawn first.
+    QRect rectAt(int index, int first) const;
+
     void ensureScratchWidth(int width);
     void setScratchHeight(int height);
     void applyAllFit();
@@ -98,8 +103,21 @@ public:
     {
         int id;
         VxTab *tab;
+        // The tab's list position. Insertions and removals keep it; reordering
+        // leaves it to be worked out again, so it is checked before use.
+        mutable int index = -1;
     };
     std::vector<IdSlot> ids; // by ascending id
+    // Moves the positions from \a from on by \a by, before the list changes.
+    void shiftIndexes(int from, int by);
+    void reindex() const;
+
+    // The cached widths in list order as a Fenwick tree (1-based): a tab's place
+    // along the strip and the tab at a place cost log n, and so does a width
+    // that changes, as the current tab's does at every press.
+    mutable std::vector<int> widthSums;
+    mutable bool widthsStale = true;
+    void settleWidths() const;
     std::vector<IdSlot>::const_iterator lowerBound(int id) const
     {
         return std::lower_bound(ids.begin(), ids.end(), id,

@@ -4,6 +4,7 @@
 
 #include <QtGui/qevent.h>
 #include <QtGui/qfontmetrics.h>
+#include <QtTest/qtest.h>
 #include <QtWidgets/qapplication.h>
 
 // Opens the bar's shared geometry to the tests.
@@ -40,6 +41,46 @@ public:
         }
         return -1;
     }
+};
+
+// The strip's tabs as their cached widths place them, added up tab by tab from
+// the first visible one, and the tab a press at strip x lands on: before the
+// strip the hidden neighbour, in the button area none, else the first tab in
+// list order whose rectangle (the current one 2 px wider at either end) holds x.
+struct ModelStrip
+{
+    explicit ModelStrip(const TestBar &bar) : bar(bar), ids(bar.order())
+    {
+        const int first = int(ids.indexOf(bar.firstVisible()));
+        int x = bar.startPos();
+        for (int i = 0; i < ids.size(); ++i) {
+            const VxTab *t = bar.tab(ids[i]);
+            if (first < 0 || i < first) {
+                rects.append(QRect());
+            } else if (t->id == bar.currentTab()) {
+                rects.append(QRect(x - 2, 0, t->width + 4, bar.rh()));
+            } else {
+                rects.append(QRect(x, 0, t->width, bar.rh()));
+            }
+            if (first >= 0 && i >= first)
+                x += t->width;
+        }
+    }
+    int tabAt(int x) const
+    {
+        if (x < bar.startPos())
+            return bar.prevTab(bar.firstVisible(), false);
+        if (x >= bar.rw() - bar.buttonsWidth())
+            return -1;
+        for (int i = 0; i < ids.size(); ++i) {
+            if (rects[i].contains(x, 0))
+                return ids[i];
+        }
+        return -1;
+    }
+    const TestBar &bar;
+    QList<int> ids; // in list order
+    QList<QRect> rects;
 };
 
 // The button area's sizes for a font height, as the bar derives them.
@@ -83,6 +124,24 @@ inline QPoint stripToWidget(VxTabBar::TabPosition pos, int ph, int x, int y)
         return { ph - 1 - y, x };
     }
     return { x, y };
+}
+
+// The bar's tab rectangles, and the tab under every point along the middle of
+// the strip, are the model's.
+inline void comparePlaces(const TestBar &bar)
+{
+    const ModelStrip model(bar);
+    for (int i = 0; i < model.ids.size(); ++i)
+        QCOMPARE(bar.tabRect(model.ids[i]), model.rects[i]);
+    for (int x = 0; x < bar.rw(); ++x) {
+        const QPoint p = stripToWidget(bar.tabPosition(), bar.rh(), x, bar.rh() / 2);
+        const int expected = model.tabAt(x);
+        QVERIFY2(bar.tabByPos(p) == expected,
+                 qPrintable(QStringLiteral("strip x %1: tab %2, not %3")
+                                    .arg(x)
+                                    .arg(bar.tabByPos(p))
+                                    .arg(expected)));
+    }
 }
 
 // Sends one mouse event to a widget directly, as the window system would after

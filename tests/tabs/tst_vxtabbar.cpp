@@ -589,7 +589,10 @@ void TestVxTabBar::idsAndOrderOverManyTabs()
 }
 
 // Operations on a shown bar of 240 px: "add N" (N more tabs), "insert AFTER",
-// "remove ID", "current ID", "title ID", "left" / "right" (scroll), "width W".
+// "remove ID", "current ID", "title ID", "icon ID", "left" / "right" (scroll),
+// "width W", "font PX" (pixel size), "style S" (view style), "press ID" (a pen
+// press and release in the middle of the tab) and "drag ID" (pressed, moved onto
+// the tab after it and released there).
 void TestVxTabBar::stripAfterChangesIsFullyWorkedOut_data()
 {
     QTest::addColumn<QStringList>("operations");
@@ -610,10 +613,33 @@ void TestVxTabBar::stripAfterChangesIsFullyWorkedOut_data()
             << QStringList{ "add 6", "title 5", "current 5", "width 400" };
     QTest::newRow("all removed but one") << QStringList{ "add 4", "remove 0", "remove 1",
                                                          "remove 2", "add 1" };
+    // Tabs placed by the widths before an edit must follow it.
+    QTest::newRow("inserted before the strip, then pressed")
+            << QStringList{ "add 20",   "current 12", "insert 3", "insert -1",
+                            "press 11", "insert 11",  "press 12", "press 22" };
+    QTest::newRow("removed before and in the strip, then pressed")
+            << QStringList{ "add 20",   "current 12", "remove 11", "press 10",
+                            "remove 2", "remove 0",   "press 12" };
+    QTest::newRow("relabelled before and in the strip, then pressed")
+            << QStringList{ "add 20",   "current 12", "title 5", "title 11",
+                            "press 11", "title 11",   "press 12" };
+    QTest::newRow("icons before and in the strip, then pressed")
+            << QStringList{ "add 20",   "current 12", "icon 4",  "icon 12",
+                            "press 11", "icon 11",    "press 12" };
+    QTest::newRow("font changed while scrolled, then pressed")
+            << QStringList{ "add 20", "current 12", "font 20", "press 12", "font 9", "press 11" };
+    QTest::newRow("view style changed while scrolled, then pressed")
+            << QStringList{ "add 20", "current 12", "style 13", "press 11", "style 1", "press 12" };
+    QTest::newRow("dragged along the strip, then pressed")
+            << QStringList{ "add 20", "current 12", "drag 11", "press 12", "drag 12", "press 11" };
+    QTest::newRow("scrolled back to a relabelled tab") << QStringList{ "add 20",   "current 19",
+                                                                       "title 3",  "current 3",
+                                                                       "title 19", "current 19" };
 }
 
-// After any of these, the strip drawn (torn edges, arrows) must be the one that
-// working everything out afresh gives.
+// After each of these, the tabs lie where their widths place them and presses
+// find them there; at the end, the strip drawn (torn edges, arrows) must be the
+// one that working everything out afresh gives.
 void TestVxTabBar::stripAfterChangesIsFullyWorkedOut()
 {
     QFETCH(QStringList, operations);
@@ -621,6 +647,9 @@ void TestVxTabBar::stripAfterChangesIsFullyWorkedOut()
     TestBar bar;
     bar.resize(240, 30);
     bar.show();
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    const auto centre = [&bar](int id) { return bar.tabRect(id).center(); };
     int added = 0;
     for (const QString &op : operations) {
         const QStringList parts = op.split(QLatin1Char(' '));
@@ -635,7 +664,28 @@ void TestVxTabBar::stripAfterChangesIsFullyWorkedOut()
         } else if (parts[0] == QLatin1String("current")) {
             bar.setCurrentTab(value);
         } else if (parts[0] == QLatin1String("title")) {
-            bar.setTabTitle(value, QStringLiteral("A much longer title"));
+            const bool longer = bar.tabTitle(value).size() < 10;
+            bar.setTabTitle(value,
+                            longer ? QStringLiteral("A much longer title") : QStringLiteral("T"));
+        } else if (parts[0] == QLatin1String("icon")) {
+            bar.setTabIcon(value, QIcon(pixmap));
+        } else if (parts[0] == QLatin1String("font")) {
+            QFont font = bar.font();
+            font.setPixelSize(value);
+            bar.setFont(font);
+        } else if (parts[0] == QLatin1String("style")) {
+            bar.setViewStyle(value);
+        } else if (parts[0] == QLatin1String("press")) {
+            QVERIFY2(bar.tabByPos(centre(value)) == value, qPrintable(op));
+            press(&bar, centre(value));
+            release(&bar, centre(value));
+            QCOMPARE(bar.currentTab(), value);
+        } else if (parts[0] == QLatin1String("drag")) {
+            const QPoint from = centre(value);
+            press(&bar, from);
+            const QPoint to = centre(bar.nextTab(value, false));
+            move(&bar, to);
+            release(&bar, to);
         } else if (parts[0] == QLatin1String("left")) {
             bar.scrollLeft();
         } else if (parts[0] == QLatin1String("right")) {
@@ -643,6 +693,9 @@ void TestVxTabBar::stripAfterChangesIsFullyWorkedOut()
         } else {
             bar.resize(value, bar.height());
         }
+        comparePlaces(bar);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("after \"%1\"").arg(op)));
     }
     const QImage drawn = rendered(bar);
     const int firstVisible = bar.firstVisible();

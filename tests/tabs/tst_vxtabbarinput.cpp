@@ -64,6 +64,8 @@ class TestVxTabBarInput : public QObject
 private Q_SLOTS:
     void pressChoosesPressedTab_data();
     void pressChoosesPressedTab();
+    void pressFindsTabUnderPen_data();
+    void pressFindsTabUnderPen();
     void marginPressReachesHiddenTab();
     void arrowsRepeat();
     void arrowReleaseScrollsOnce();
@@ -161,6 +163,62 @@ void TestVxTabBarInput::pressChoosesPressedTab()
         got << args.at(0).toInt();
     QCOMPARE(got, emitted);
     QCOMPARE(bar.currentTab(), emitted.isEmpty() ? 0 : emitted.last());
+}
+
+// Every point along a scrolled strip, where the current tab overlaps its
+// neighbours: the tab before it wins its 2 px, the current tab wins those of the
+// tab after it.
+void TestVxTabBarInput::pressFindsTabUnderPen_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QList<int>>("chosen"); // made current in turn
+    QTest::addColumn<int>("scrollBack");    // tabs scrolled back, or forward when negative
+
+    const int close = VxTabBar::Icons | VxTabBar::CloseButton;
+    using L = QList<int>;
+    for (VxTabBar::TabPosition pos : allPositions()) {
+        const QByteArray p = " at " + QByteArray::number(pos);
+        QTest::newRow("current between visible neighbours" + p) << int(pos) << close << L{ 5 } << 0;
+        QTest::newRow("current drawn first" + p) << int(pos) << close << L{ 5, 3 } << 0;
+        QTest::newRow("current cut off at the end" + p) << int(pos) << close << L{ 5 } << 1;
+        QTest::newRow("current before the strip" + p) << int(pos) << close << L{ 5 } << -3;
+        QTest::newRow("flat" + p) << int(pos) << (close | VxTabBar::Flat) << L{ 5 } << 0;
+        QTest::newRow("last current" + p) << int(pos) << close << L{ 9 } << 0;
+    }
+}
+
+void TestVxTabBarInput::pressFindsTabUnderPen()
+{
+    QFETCH(int, position);
+    QFETCH(int, style);
+    QFETCH(QList<int>, chosen);
+    QFETCH(int, scrollBack);
+
+    TestBar bar;
+    bar.setTabPosition(VxTabBar::TabPosition(position));
+    fillScrolledBar(bar, chosen.first());
+    bar.setViewStyle(style);
+    for (int id : chosen)
+        bar.setCurrentTab(id);
+    for (int i = 0; i < scrollBack; ++i)
+        bar.scrollRight();
+    for (int i = 0; i > scrollBack; --i)
+        bar.scrollLeft();
+    comparePlaces(bar);
+
+    const int current = bar.currentTab();
+    const QRect rect = bar.tabRect(current);
+    if (rect.isEmpty())
+        return;
+    const int prev = bar.prevTab(current, false);
+    if (!bar.tabRect(prev).isEmpty()) {
+        QCOMPARE(bar.tabByPos(stripPoint(bar, rect.left())), prev);
+        QCOMPARE(bar.tabByPos(stripPoint(bar, rect.left() + 2)), current);
+    }
+    const int next = bar.nextTab(current, false);
+    if (next != -1 && rect.right() < bar.tabLimit())
+        QCOMPARE(bar.tabByPos(stripPoint(bar, rect.right())), current);
 }
 
 void TestVxTabBarInput::marginPressReachesHiddenTab()
