@@ -16,7 +16,7 @@
 //
 //   bench_listview                                     up to 10k rows
 //   bench_listview --benchmark_filter=.                up to 100k rows too
-//   bench_listview --benchmark_filter='/(100|1000)$'   what old code survives
+//   bench_listview --benchmark_filter='/(10|100|1000)(/|$)'   what old code survives
 
 #include <vxm/standartdirectorydialog.h>
 #include <vxm/vxlistview.h>
@@ -215,11 +215,11 @@ public:
                     continue;
                 const double ours = median("ours" + suffix);
                 const double qt = median("qt" + suffix);
-                std::printf("  %6d: ours %10.3f us", n, ours * 1e6);
+                std::printf("  %6d: ours %10.1f us", n, ours);
                 if (previous > 0)
                     std::printf(" (x%.2f)", ours / previous);
                 if (qt > 0) {
-                    std::printf(", Qt %10.3f us", qt * 1e6);
+                    std::printf(", Qt %10.1f us", qt);
                     if (previousQt > 0)
                         std::printf(" (x%.2f)", qt / previousQt);
                     std::printf(", ratio %.2f", ours / qt);
@@ -246,7 +246,7 @@ int main(int argc, char **argv)
     bool filterGiven = false;
     for (int i = 1; i < argc; ++i)
         filterGiven |= std::string(argv[i]).rfind("--benchmark_filter", 0) == 0;
-    static std::string defaultFilter = "--benchmark_filter=-/100000$";
+    static std::string defaultFilter = "--benchmark_filter=-/100000(/|$)";
     std::vector<char *> args(argv, argv + argc);
     if (!filterGiven)
         args.push_back(defaultFilter.data());
