@@ -131,8 +131,7 @@ void siblingWalkQt(benchmark::State &state, int rows)
     }
 }
 
-template <class View, class Item>
-void paintBottom(benchmark::State &state, int rows)
+template<class View, class Item> void paintBottom(benchmark::State &state, int rows)
 {
     View view;
     view.setColumnCount(1);
@@ -165,8 +164,8 @@ void writeFolders(int rows)
     QByteArray text = "[StandartFolders]\n";
     for (int i = 0; i < rows; ++i) {
         const QByteArray n = QByteArray::number(i);
-        text += n + "_icon = folder2\n" + n + "_path = /mnt/card/" + n + "\n" + n + "_text = Folder "
-                + n + "\n";
+        text += n + "_icon = folder2\n" + n + "_path = /mnt/card/" + n + "\n" + n
+                + "_text = Folder " + n + "\n";
     }
     file.write(text);
 }
@@ -194,8 +193,11 @@ struct Case
 const Case cases[] = {
     { "rename walk", { 100, 1000, 10000, 100000 }, renameWalkOurs, renameWalkQt, true },
     { "sibling walk", { 1000, 10000, 100000 }, siblingWalkOurs, siblingWalkQt, false },
-    { "paint bottom", { 1000, 10000, 100000 }, paintBottom<VxListView, VxListViewItem>,
-      paintBottom<QTreeWidget, QTreeWidgetItem>, false },
+    { "paint bottom",
+      { 1000, 10000, 100000 },
+      paintBottom<VxListView, VxListViewItem>,
+      paintBottom<QTreeWidget, QTreeWidgetItem>,
+      false },
     { "remove first", { 10, 100, 1000 }, removeFirst, nullptr, true },
 };
 

@@ -36,8 +36,7 @@ public:
     FolderRow(VxListView *list, const QString &title, const QString &folder, const QString &icon,
               int number)
         : VxListViewItem(list, title, folder, icon, SortedItem::orderKey(number))
-    {
-    }
+    { }
 
     bool operator<(const QTreeWidgetItem &other) const override
     {

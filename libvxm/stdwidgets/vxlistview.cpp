@@ -692,10 +692,9 @@ void VxListView::settleOrder(bool renamed) const
         if (!renamed)
             return;
         // Most renames keep a row between its neighbours; then a sort would move nothing.
-        const bool inPlace = std::all_of(d->renamed.cbegin(), d->renamed.cend(),
-                                         [this](const VxListViewItem *item) {
-                                             return isInPlace(item);
-                                         });
+        const bool inPlace = std::all_of(
+                d->renamed.cbegin(), d->renamed.cend(),
+                [this](const VxListViewItem *item) { return isInPlace(item); });
         const_cast<VxListView *>(this)->forgetRenamed();
         d->order = Order::Sorted;
         if (inPlace)

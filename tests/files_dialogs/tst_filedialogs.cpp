@@ -422,12 +422,10 @@ void TestFileDialogs::bookmarkOperations_data()
     QStringList manyRemoved = many;
     manyRemoved.removeAt(100);
     QTest::newRow("1200 rows") << many << QStringList() << many << u"/p0"_s << u"uDRG"_s;
-    QTest::newRow("1200 rows, down from 999")
-            << many << QStringList { u"row:999"_s, u"doDown"_s } << manyMoved << u"/p999"_s
-            << u"UDRG"_s;
-    QTest::newRow("1200 rows, remove row 100")
-            << many << QStringList { u"row:100"_s, u"doRemove"_s } << manyRemoved << u"/p101"_s
-            << u"UDRG"_s;
+    QTest::newRow("1200 rows, down from 999") << many << QStringList{ u"row:999"_s, u"doDown"_s }
+                                              << manyMoved << u"/p999"_s << u"UDRG"_s;
+    QTest::newRow("1200 rows, remove row 100") << many << QStringList{ u"row:100"_s, u"doRemove"_s }
+                                               << manyRemoved << u"/p101"_s << u"UDRG"_s;
 }
 
 void TestFileDialogs::bookmarkOperations()

@@ -522,9 +522,8 @@ void TestStdFolders::loading_data()
     QTest::newRow("numbers past two digits")
             << numberedEntries(12) << numberedRows(12) << u"uDNRTIPF"_s << QString() << QString();
     // "1000" follows "999", not "100".
-    QTest::newRow("numbers past three digits")
-            << numberedEntries(1200) << numberedRows(1200) << u"uDNRTIPF"_s << QString()
-            << QString();
+    QTest::newRow("numbers past three digits") << numberedEntries(1200) << numberedRows(1200)
+                                               << u"uDNRTIPF"_s << QString() << QString();
 }
 
 void TestStdFolders::loading()

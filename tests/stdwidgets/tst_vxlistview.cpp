@@ -483,12 +483,12 @@ void TestVxListView::changesThenWalks_data()
 
     const QStringList tree = { "a", "b", "-b1", "-b2", "-b3", "c" };
     QTest::newRow("untouched") << QStringList() << tree;
-    QTest::newRow("rename in place") << QStringList{ "rename b2 b25" }
-                                     << QStringList{ "a", "b", "-b1", "-b25", "-b3", "c" };
-    QTest::newRow("rename to the front") << QStringList{ "rename b2 b0" }
-                                         << QStringList{ "a", "b", "-b0", "-b1", "-b3", "c" };
-    QTest::newRow("rename to the end") << QStringList{ "rename a d" }
-                                       << QStringList{ "b", "-b1", "-b2", "-b3", "c", "d" };
+    QTest::newRow("rename in place")
+            << QStringList{ "rename b2 b25" } << QStringList{ "a", "b", "-b1", "-b25", "-b3", "c" };
+    QTest::newRow("rename to the front")
+            << QStringList{ "rename b2 b0" } << QStringList{ "a", "b", "-b0", "-b1", "-b3", "c" };
+    QTest::newRow("rename to the end")
+            << QStringList{ "rename a d" } << QStringList{ "b", "-b1", "-b2", "-b3", "c", "d" };
     QTest::newRow("renames, one out of place")
             << QStringList{ "rename b1 b15", "rename b3 b0", "rename c cc" }
             << QStringList{ "a", "b", "-b0", "-b15", "-b2", "cc" };
@@ -498,14 +498,14 @@ void TestVxListView::changesThenWalks_data()
             << QStringList{ "rename b2 b0", "delete b" } << QStringList{ "a", "c" };
     QTest::newRow("renamed row taken") << QStringList{ "rename b3 b0", "take b0" }
                                        << QStringList{ "a", "b", "-b1", "-b2", "c" };
-    QTest::newRow("last child deleted") << QStringList{ "delete b3" }
-                                        << QStringList{ "a", "b", "-b1", "-b2", "c" };
-    QTest::newRow("first child taken") << QStringList{ "take b1" }
-                                       << QStringList{ "a", "b", "-b2", "-b3", "c" };
+    QTest::newRow("last child deleted")
+            << QStringList{ "delete b3" } << QStringList{ "a", "b", "-b1", "-b2", "c" };
+    QTest::newRow("first child taken")
+            << QStringList{ "take b1" } << QStringList{ "a", "b", "-b2", "-b3", "c" };
     QTest::newRow("moved under another row")
             << QStringList{ "move c b" } << QStringList{ "a", "b", "-b1", "-b2", "-b3", "-c" };
-    QTest::newRow("moved to the top") << QStringList{ "move b2 -" }
-                                      << QStringList{ "a", "b", "-b1", "-b3", "b2", "c" };
+    QTest::newRow("moved to the top")
+            << QStringList{ "move b2 -" } << QStringList{ "a", "b", "-b1", "-b3", "b2", "c" };
     QTest::newRow("inserted") << QStringList{ "insert b15 b", "insert 0 -" }
                               << QStringList{ "0", "a", "b", "-b1", "-b15", "-b2", "-b3", "c" };
     QTest::newRow("descending") << QStringList{ "sort 0 desc" }
@@ -600,12 +600,12 @@ void TestVxListView::renamingWalk_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<int>("sorts");
 
-    QTest::newRow("reversing the order") << QStringList{ "z", "y", "x", "w" }
-                                         << QStringList{ "w", "x", "y", "z" } << 1;
-    QTest::newRow("keeping the order") << QStringList{ "a1", "b1", "c1", "d1" }
-                                       << QStringList{ "a1", "b1", "c1", "d1" } << 0;
-    QTest::newRow("one row moving") << QStringList{ "a", "e", "c", "d" }
-                                    << QStringList{ "a", "c", "d", "e" } << 1;
+    QTest::newRow("reversing the order")
+            << QStringList{ "z", "y", "x", "w" } << QStringList{ "w", "x", "y", "z" } << 1;
+    QTest::newRow("keeping the order")
+            << QStringList{ "a1", "b1", "c1", "d1" } << QStringList{ "a1", "b1", "c1", "d1" } << 0;
+    QTest::newRow("one row moving")
+            << QStringList{ "a", "e", "c", "d" } << QStringList{ "a", "c", "d", "e" } << 1;
 }
 
 void TestVxListView::renamingWalk()
