@@ -3,9 +3,11 @@
 //
 //   rename walk     rename every row of a sorted list while walking down it
 //                   with itemBelow, then settle the order (QTreeWidget sorts
-//                   as it goes, with sorting enabled)
+//                   as it goes, with sorting enabled); "again" after one
+//                   walk through the rows
 //   sibling walk    nextSibling from the first row to the last (QTreeWidget:
-//                   itemBelow, its walk to the next row)
+//                   QTreeWidgetItemIterator; its itemBelow turns quadratic
+//                   somewhere past 10k rows)
 //   paint bottom    one paint of a 240 x 320 view holding one open row with
 //                   n children, scrolled to the bottom
 //   remove first    StandartDirectoryDialog::doRemove() on the first of n
@@ -86,10 +88,15 @@ std::unique_ptr<QTreeWidget> flatTreeWidget(int rows)
     return tree;
 }
 
-void renameWalkOurs(benchmark::State &state, int rows)
+// The first walk after rows were sorted or added on top pays for Qt's row
+// lookup (QTreeWidget finds a moved item's row by a search from the end,
+// once); \a warm walks once before the clock starts.
+void renameWalkOurs(benchmark::State &state, int rows, bool warm)
 {
     for (auto _ : state) {
         auto view = flatListView(rows);
+        for (VxListViewItem *item = view->firstChild(); warm && item; item = item->itemBelow())
+            benchmark::DoNotOptimize(item->isSelected());
         const auto start = std::chrono::steady_clock::now();
         for (VxListViewItem *item = view->firstChild(); item; item = item->itemBelow())
             item->setText(0, item->text(0) + QLatin1String(" renamed"));
@@ -98,15 +105,35 @@ void renameWalkOurs(benchmark::State &state, int rows)
     }
 }
 
-void renameWalkQt(benchmark::State &state, int rows)
+void renameWalkQt(benchmark::State &state, int rows, bool warm)
 {
     for (auto _ : state) {
         auto tree = flatTreeWidget(rows);
+        for (QTreeWidgetItem *item = tree->topLevelItem(0); warm && item;
+             item = tree->itemBelow(item))
+            benchmark::DoNotOptimize(item->isSelected());
         const auto start = std::chrono::steady_clock::now();
         for (QTreeWidgetItem *item = tree->topLevelItem(0); item; item = tree->itemBelow(item))
             item->setText(0, item->text(0) + QLatin1String(" renamed"));
         state.SetIterationTime(seconds(start));
     }
+}
+
+void renameWalkOursCold(benchmark::State &state, int rows)
+{
+    renameWalkOurs(state, rows, false);
+}
+void renameWalkOursWarm(benchmark::State &state, int rows)
+{
+    renameWalkOurs(state, rows, true);
+}
+void renameWalkQtCold(benchmark::State &state, int rows)
+{
+    renameWalkQt(state, rows, false);
+}
+void renameWalkQtWarm(benchmark::State &state, int rows)
+{
+    renameWalkQt(state, rows, true);
 }
 
 void siblingWalkOurs(benchmark::State &state, int rows)
@@ -125,7 +152,7 @@ void siblingWalkQt(benchmark::State &state, int rows)
     auto tree = flatTreeWidget(rows);
     for (auto _ : state) {
         int count = 0;
-        for (QTreeWidgetItem *item = tree->topLevelItem(0); item; item = tree->itemBelow(item))
+        for (QTreeWidgetItemIterator it(tree.get()); *it; ++it)
             ++count;
         benchmark::DoNotOptimize(count);
     }
@@ -191,7 +218,12 @@ struct Case
 };
 
 const Case cases[] = {
-    { "rename walk", { 100, 1000, 10000, 100000 }, renameWalkOurs, renameWalkQt, true },
+    { "rename walk", { 100, 1000, 10000, 100000 }, renameWalkOursCold, renameWalkQtCold, true },
+    { "rename walk again",
+      { 100, 1000, 10000, 100000 },
+      renameWalkOursWarm,
+      renameWalkQtWarm,
+      true },
     { "sibling walk", { 1000, 10000, 100000 }, siblingWalkOurs, siblingWalkQt, false },
     { "paint bottom",
       { 1000, 10000, 100000 },

@@ -896,6 +896,25 @@ void VxListView::paintEvent(QPaintEvent *event)
     QTreeWidget::paintEvent(event);
 }
 
+void VxListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                             const QList<int> &roles)
+{
+    // A new text leaves the row as high as setup() made it, and the header
+    // fits its columns on its own timer. Asking for the row's height now
+    // would fit them at once, measuring up to a thousand rows for each
+    // renamed one; painting the view again is enough.
+    const bool textOnly = !roles.isEmpty()
+            && std::all_of(roles.cbegin(), roles.cend(), [](int role) {
+                   return role == Qt::DisplayRole || role == Qt::EditRole;
+               });
+    if (textOnly && topLeft == bottomRight && state() != EditingState
+        && !isPersistentEditorOpen(topLeft)) {
+        viewport()->update();
+        return;
+    }
+    QTreeWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
 void VxListView::rowsInserted(const QModelIndex &parent, int start, int end)
 {
     QTreeWidget::rowsInserted(parent, start, end);
