@@ -4,7 +4,7 @@
 // empty; every label listed for an application is unique there and has an
 // id; and a save over the unchanged file keeps the store and loads back the
 // same, including the ids that new categories get afterwards (or that none is
-// left).
+// left); removals touch nothing but what they remove.
 
 #include "fuzzer.h"
 
@@ -14,6 +14,10 @@
 #include <QtCore/qxmlstream.h>
 
 #include <algorithm>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +35,17 @@ QStringList applicationsIn(const QByteArray &input)
         }
     }
     return applications;
+}
+
+// Whether an flock() on the file is held (the lock file itself stays).
+bool lockHeld(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
 }
 
 struct View
@@ -84,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // merge must keep the store as it is. A file that could not be read is
     // never written over.
     const bool saved = store.save(path);
-    Fuzz::check(!QFile::exists(path + QLatin1String(".lock")), "save left its lock file");
+    Fuzz::check(!lockHeld(path + QLatin1String(".lock")), "save kept its lock");
     if (!saved) {
         Fuzz::check(!loaded, "save failed");
         QFile file(path);
@@ -119,6 +134,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         Fuzz::check(again.addCategory(applications.last(), label) == added,
                     "a loaded store hands out another id than the one it was saved from");
+    }
+
+    // Removing one application's own categories, one at a time, leaves every
+    // other application's as they were.
+    const QString removed = applications.last();
+    for (const QString &own : again.labels(removed, false)) {
+        Fuzz::check(again.removeCategory(removed, own, false), "a listed category stays");
+        Fuzz::check(again.id(removed, own) == 0, "a removed category still has an id");
+    }
+    Fuzz::check(again.labels(removed, false).isEmpty(), "a removed category is still listed");
+    for (qsizetype i = 0; i + 1 < applications.size(); ++i) {
+        Fuzz::check(viewOf(again, applications.at(i)) == views.at(i),
+                    "a removal changed another application's categories");
     }
 
     QFile::remove(path);

@@ -12,6 +12,7 @@
 #include <sys/ipc.h>
 #include <sys/sem.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 namespace VxStyleState {
 
@@ -34,6 +35,36 @@ constexpr int recordHeaderBytes = 12;
 // seconds at most. A holder that is stuck longer is not waited for.
 constexpr time_t lockTimeoutSeconds = 10;
 
+// The key is easy to predict, so another user may have made the segment or the
+// lock first. Records are checked once and then read in place: only what this
+// user alone can write is used, and nothing of another user's is removed.
+bool ownAndPrivate(const ipc_perm &perm, const char *role, const char *what)
+{
+    const uid_t self = geteuid();
+    if (perm.uid != self || perm.cuid != self) {
+        qCDebug(lcVxmStyle, "%s %s belongs to user %u, made by user %u, using private images.",
+                role, what, uint(perm.uid), uint(perm.cuid));
+        return false;
+    }
+    if (perm.mode & 022) {
+        qCDebug(lcVxmStyle, "%s %s is writable by others (mode %03o), using private images.", role,
+                what, uint(perm.mode & 0777));
+        return false;
+    }
+    return true;
+}
+
+// Reads the segment's status; true when it is ours alone. role is the side
+// ("[client]" or "[server]") for the log.
+bool ownSegment(int id, shmid_ds *status, const char *role)
+{
+    if (shmctl(id, IPC_STAT, status) < 0) {
+        qCDebug(lcVxmStyle, "%s Cannot get main ram memory status.", role);
+        return false;
+    }
+    return ownAndPrivate(status->shm_perm, role, "Main ram memory");
+}
+
 } // namespace
 
 Lock::Lock()
@@ -43,6 +74,20 @@ Lock::Lock()
         qCDebug(lcVxmStyle, "[client] Cannot get the shared memory lock.");
         return;
     }
+    // The caller defines semctl()'s argument union.
+    union
+    {
+        int value;
+        semid_ds *status;
+    } argument;
+    semid_ds status = {};
+    argument.status = &status;
+    if (semctl(m_semaphore, 0, IPC_STAT, argument) < 0) {
+        qCDebug(lcVxmStyle, "[client] Cannot get the shared memory lock's status.");
+        return;
+    }
+    if (!ownAndPrivate(status.sem_perm, "[client]", "Shared memory lock"))
+        return;
     // Wait until nobody holds it, then take it; both in one step. A new
     // semaphore starts at 0 on Linux, so no one has to initialise it.
     sembuf take[2] = {};
@@ -83,10 +128,8 @@ uchar *TryFindSharedMemory(qsizetype *recordBytes)
         return nullptr;
     }
     shmid_ds status;
-    if (shmctl(id, IPC_STAT, &status) < 0) {
-        qCDebug(lcVxmStyle, "[client] Cannot get main ram memory status.");
+    if (!ownSegment(id, &status, "[client]"))
         return nullptr;
-    }
     // Never attached, so never written: its zeros would read as theme 0 with
     // 25 null images. Left so by a writer that failed or died right after
     // creating it.
@@ -122,6 +165,10 @@ uchar *TryCreateSharedMemory(qint32 **header)
         qCDebug(lcVxmStyle, "[server] Cannot allocate main ram shared memory.");
         return nullptr;
     }
+    // An existing segment is opened, not made: it may be another user's.
+    shmid_ds status;
+    if (!ownSegment(id, &status, "[server]"))
+        return nullptr;
     void *address = shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void *>(-1)) {
         qCDebug(lcVxmStyle, "[server] Cannot attach to main ram shared memory.");

@@ -33,7 +33,8 @@ inline constexpr qint32 fillingMark = -1;
 
 // Serialises finding, creating and filling the segment between processes
 // (a System V semaphore under the same key, released by the kernel if the
-// holder dies). Without the lock, nothing may touch the segment.
+// holder dies). Without the lock, nothing may touch the segment. A lock or
+// segment that another user made, owns or may write is never used.
 class Lock
 {
 public:

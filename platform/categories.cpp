@@ -1,8 +1,12 @@
 #include "categories.h"
 
+#include "settingsfile.h"
+
 #include <QtCore/qfile.h>
 #include <QtCore/qhash.h>
+#include <QtCore/qmutex.h>
 #include <QtCore/qsavefile.h>
+#include <QtCore/qvarlengtharray.h>
 #include <QtCore/qset.h>
 #include <QtCore/qxmlstream.h>
 
@@ -106,126 +110,156 @@ bool unescape(QStringView text, QString *result)
     return true;
 }
 
-bool sameInode(int fd, const QByteArray &path)
+// QString::compare(a, b, Qt::CaseInsensitive), with the common start of
+// plain ASCII compared here: the sort of long lists spends its time there.
+int compareIgnoringCase(const QString &a, const QString &b)
 {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0
-            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+    const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const qsizetype common = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    for (; i < common; ++i) {
+        const char16_t x = a.at(i).unicode();
+        const char16_t y = b.at(i).unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return QStringView(a).mid(i).compare(QStringView(b).mid(i), Qt::CaseInsensitive);
+        if (fold(x) != fold(y))
+            return fold(x) < fold(y) ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-// The lock that serialises saves: an flock() on a file beside the category
-// file (that one is replaced by a rename, so a lock on it would not hold).
-// The holder removes the file before letting go; whoever then wakes on the
-// removed file sees that it is no longer the one at the path and tries again.
-class SaveLock
+// One category that has a label: its application (empty for a global one)
+// and id. Most labels have one; a few are used by several applications.
+struct LabelUse
 {
-public:
-    SaveLock() = default;
-    ~SaveLock()
-    {
-        if (m_fd < 0)
-            return;
-        ::unlink(m_path.constData());
-        ::close(m_fd);
-    }
-    SaveLock(const SaveLock &) = delete;
-    SaveLock &operator=(const SaveLock &) = delete;
-
-    // False when the lock file cannot be made. A file system without
-    // locks gives an unlocked save: the merge still keeps what others wrote
-    // unless they write at the very same moment.
-    bool acquire(const QString &fileName)
-    {
-        const QByteArray path = QFile::encodeName(fileName);
-        // Each round that fails comes after another process finished its
-        // save; the bound is only against someone removing the file at will.
-        for (int round = 0; round < 100000; ++round) {
-            bool created = true;
-            int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR);
-            if (fd < 0) {
-                if (errno != EEXIST)
-                    return false;
-                created = false;
-                fd = ::open(path.constData(), O_RDWR | O_CLOEXEC);
-                if (fd < 0) {
-                    if (errno == ENOENT)
-                        continue;
-                    return false;
-                }
-            }
-            int locked = 0;
-            do {
-                locked = ::flock(fd, LOCK_EX);
-            } while (locked != 0 && errno == EINTR);
-            if (locked != 0) {
-                const bool unsupported = errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL;
-                ::close(fd);
-                if (created)
-                    ::unlink(path.constData());
-                return unsupported;
-            }
-            if (!sameInode(fd, path)) {
-                ::close(fd);
-                continue;
-            }
-            m_fd = fd;
-            m_path = path;
-            return true;
-        }
-        return false;
-    }
-
-private:
-    int m_fd = -1;
-    QByteArray m_path;
+    QString app;
+    int id = 0;
 };
-
-// The labels already taken while a file is read: an entry is dropped when a
-// label it would share with an earlier one for some application.
-class LabelIndex
-{
-public:
-    bool clashes(const QString &app, const QString &label) const
-    {
-        const auto found = m_uses.constFind(label);
-        if (found == m_uses.cend())
-            return false;
-        return found->global || app.isEmpty() || found->apps.contains(app);
-    }
-
-    void insert(const QString &app, const QString &label)
-    {
-        Use &use = m_uses[label];
-        if (app.isEmpty())
-            use.global = true;
-        else
-            use.apps.insert(app);
-    }
-
-private:
-    struct Use
-    {
-        bool global = false;
-        QSet<QString> apps;
-    };
-    QHash<QString, Use> m_uses;
-};
+using LabelUses = QVarLengthArray<LabelUse, 1>;
 
 } // namespace
 
 class CategoriesPrivate
 {
 public:
-    // save() takes the merged file in, so these change in a const call.
-    QList<Categories::Category> categories;
+    using Category = Categories::Category;
+
+    // The categories in file order. A removed one leaves a gap (id 0) until
+    // the gaps are as many as the categories, so that a removal does not
+    // move the rest; the indexes below point into this list.
+    QList<Category> categories;
+    qsizetype gaps = 0;
+    QHash<int, qsizetype> indexOfId;
+    QHash<QString, LabelUses> usesOfLabel;
+    // save() takes the merged file in, so all of this changes in a const call.
     // The largest id ever handed out, also of categories removed since:
     // records may still carry those, so a new category must not take them.
     int lastId = 0;
     // The categories as last loaded or saved: what this store changed since
     // is what a save applies to the file.
-    QList<Categories::Category> base;
+    QList<Category> base;
+
+    void reset(const QList<Category> &list)
+    {
+        categories.clear();
+        gaps = 0;
+        indexOfId.clear();
+        usesOfLabel.clear();
+        categories.reserve(list.size());
+        indexOfId.reserve(list.size());
+        usesOfLabel.reserve(list.size());
+        for (const Category &category : list)
+            append(category);
+    }
+
+    void append(const Category &category)
+    {
+        indexOfId.insert(category.id, categories.size());
+        usesOfLabel[category.label].append({ category.app, category.id });
+        categories.append(category);
+    }
+
+    // The categories without the gaps.
+    QList<Category> all() const
+    {
+        if (gaps == 0)
+            return categories;
+        QList<Category> result;
+        result.reserve(categories.size() - gaps);
+        for (const Category &category : categories) {
+            if (category.id != 0)
+                result.append(category);
+        }
+        return result;
+    }
+
+    // The id of \a app's category \a label, or with \a orGlobal of the
+    // global one when the application has none; 0 when there is none.
+    int idOf(const QString &app, const QString &label, bool orGlobal = false) const
+    {
+        const auto found = usesOfLabel.constFind(label);
+        if (found == usesOfLabel.cend())
+            return 0;
+        int global = 0;
+        for (const LabelUse &use : *found) {
+            if (use.app == app)
+                return use.id;
+            if (use.app.isEmpty())
+                global = use.id;
+        }
+        return orGlobal ? global : 0;
+    }
+
+    bool isUsed(const QString &label) const { return usesOfLabel.contains(label); }
+    qsizetype uses(const QString &label) const { return usesOfLabel.value(label).size(); }
+
+    // Whether a category of \a app (global when empty) could not have
+    // \a label beside the others: a label is unique among one
+    // application's categories and the global ones.
+    bool clashes(const QString &app, const QString &label) const
+    {
+        return app.isEmpty() ? isUsed(label) : idOf(app, label, true) != 0;
+    }
+
+    qsizetype indexOf(const QString &app, const QString &label) const
+    {
+        const int id = idOf(app, label);
+        return id == 0 ? -1 : indexOfId.value(id);
+    }
+
+    void removeAt(qsizetype index)
+    {
+        Category &category = categories[index];
+        forgetLabel(category);
+        indexOfId.remove(category.id);
+        category = Category();
+        if (++gaps > 16 && gaps * 2 > categories.size())
+            reset(all());
+    }
+
+    void relabel(qsizetype index, const QString &app, const QString &label)
+    {
+        Category &category = categories[index];
+        forgetLabel(category);
+        category.app = app;
+        category.label = label;
+        usesOfLabel[label].append({ app, category.id });
+    }
+
+private:
+    void forgetLabel(const Category &category)
+    {
+        const auto found = usesOfLabel.find(category.label);
+        LabelUses &uses = *found;
+        for (qsizetype i = 0; i < uses.size(); ++i) {
+            if (uses.at(i).id == category.id) {
+                uses.remove(i);
+                break;
+            }
+        }
+        if (uses.isEmpty())
+            usesOfLabel.erase(found);
+    }
 };
 
 Categories::Categories(QObject *parent, const char *name)
@@ -237,19 +271,52 @@ Categories::Categories(QObject *parent, const char *name)
 
 Categories::~Categories() = default;
 
-Categories::FileRead Categories::readFile(const QString &fileName, QList<Category> *categories,
-                                          int *lastId)
+namespace {
+
+// The last category file read in this process and what it gave: combos and
+// editors read the same file again and again, and the same bytes always
+// give the same categories.
+struct LastRead
 {
-    categories->clear();
-    *lastId = 0;
+    QMutex mutex;
+    QByteArray content;
+    CategoriesPrivate categories;
+};
+Q_GLOBAL_STATIC(LastRead, lastRead)
+
+} // namespace
+
+Categories::FileRead Categories::readFile(const QString &fileName, CategoriesPrivate *into)
+{
+    into->reset({});
+    into->lastId = 0;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return file.exists() ? FileRead::Damaged : FileRead::Missing;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileRead::Damaged;
 
-    QList<Category> read;
-    QSet<int> seenIds;
-    LabelIndex labels;
-    QXmlStreamReader xml(&file);
+    LastRead *const last = lastRead();
+    {
+        const QMutexLocker locker(&last->mutex);
+        if (!last->content.isNull() && last->content == content) {
+            *into = last->categories;
+            return FileRead::Read;
+        }
+    }
+    const FileRead result = parse(content, into);
+    if (result == FileRead::Read) {
+        const QMutexLocker locker(&last->mutex);
+        last->content = content;
+        last->categories = *into;
+    }
+    return result;
+}
+
+Categories::FileRead Categories::parse(const QByteArray &content, CategoriesPrivate *into)
+{
+    QXmlStreamReader xml(content);
     if (!xml.readNextStartElement() || xml.name() != rootElement)
         return FileRead::Damaged;
     int largest = std::max(0, xml.attributes().value(lastIdAttribute).toInt());
@@ -277,27 +344,28 @@ Categories::FileRead Categories::readFile(const QString &fileName, QList<Categor
             continue;
         // Records may carry a dropped entry's id too: it is never handed out again.
         largest = std::max(largest, category.id);
-        if (category.label.isEmpty() || seenIds.contains(category.id))
+        if (category.label.isEmpty() || into->indexOfId.contains(category.id))
             continue;
         // A label twice for one application would make labels and ids disagree.
-        if (labels.clashes(category.app, category.label))
+        if (into->clashes(category.app, category.label))
             continue;
-        seenIds.insert(category.id);
-        labels.insert(category.app, category.label);
-        read.append(category);
+        into->append(category);
     }
-    if (xml.hasError())
+    if (xml.hasError()) {
+        into->reset({});
         return FileRead::Damaged;
-    *categories = read;
-    *lastId = largest;
+    }
+    into->lastId = largest;
     return FileRead::Read;
 }
 
 bool Categories::load(const QString &fileName)
 {
-    const bool read = readFile(fileName, &d->categories, &d->lastId) == FileRead::Read;
+    CategoriesPrivate read;
+    const bool ok = readFile(fileName, &read) == FileRead::Read;
+    *d = std::move(read);
     d->base = d->categories;
-    return read;
+    return ok;
 }
 
 bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
@@ -306,14 +374,12 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
     QHash<int, const Category *> base;
     for (const Category &category : std::as_const(d->base))
         base.insert(category.id, &category);
-    QSet<int> current;
-    for (const Category &category : std::as_const(d->categories))
-        current.insert(category.id);
+    const QList<Category> ours = d->all();
 
     // Removals, by id: another process may have renamed the category meanwhile.
     disk.erase(std::remove_if(disk.begin(), disk.end(),
                               [&](const Category &c) {
-                                  return base.contains(c.id) && !current.contains(c.id);
+                                  return base.contains(c.id) && !d->indexOfId.contains(c.id);
                               }),
                disk.end());
 
@@ -330,7 +396,7 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
         Category was;
     };
     QList<Change> changes;
-    for (const Category &category : std::as_const(d->categories)) {
+    for (const Category &category : ours) {
         const Category *const before = base.value(category.id);
         if (!before || (before->app == category.app && before->label == category.label))
             continue;
@@ -378,12 +444,14 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
     // Ids up to the file's last one may be anyone's; ours start above it.
     const int fileLast = *lastId;
     int top = std::max(fileLast, d->lastId);
-    for (const Category &category : std::as_const(d->categories)) {
+    for (const Category &category : ours) {
         if (base.contains(category.id))
             continue;
         // Added here. The same label added elsewhere meanwhile is that
         // category; when this one is global and that one another
         // application's, it becomes global, so that both sides still see it.
+        // When several applications added the label, no one category can
+        // stand for a global one: the save fails rather than lose it.
         QList<qsizetype> clashing;
         for (auto it = indexesOfLabel.constFind(category.label);
              it != indexesOfLabel.cend() && it.key() == category.label; ++it) {
@@ -392,7 +460,9 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
                 clashing.append(it.value());
         }
         if (!clashing.isEmpty()) {
-            if (clashing.size() == 1 && category.app.isEmpty())
+            if (category.app.isEmpty() && clashing.size() > 1)
+                return false;
+            if (category.app.isEmpty())
                 disk[clashing.constFirst()].app.clear();
             continue;
         }
@@ -411,19 +481,22 @@ bool Categories::mergeInto(QList<Category> *categories, int *lastId) const
 
 bool Categories::save(const QString &fileName) const
 {
-    SaveLock lock;
-    if (!lock.acquire(fileName + ".lock"_L1))
+    // The settings files' lock and rules: where locks do not work at all the
+    // merge alone keeps what others wrote; any other failure was logged.
+    const Qtopia::SettingsFile::SaveLock lock(fileName);
+    if (!lock.isLocked() && !lock.locksUnsupported())
         return false;
 
-    QList<Category> merged;
-    int lastId = 0;
-    if (readFile(fileName, &merged, &lastId) == FileRead::Damaged) {
+    CategoriesPrivate stored;
+    if (readFile(fileName, &stored) == FileRead::Damaged) {
         // An empty file holds nothing to keep; anything else that cannot be
         // read is never written over.
         QFile existing(fileName);
         if (!existing.exists() || existing.size() != 0)
             return false;
     }
+    QList<Category> merged = std::move(stored.categories);
+    int lastId = stored.lastId;
     if (!mergeInto(&merged, &lastId))
         return false;
 
@@ -472,7 +545,7 @@ bool Categories::save(const QString &fileName) const
     if (!file.commit())
         return false;
 
-    d->categories = merged;
+    d->reset(merged);
     d->base = merged;
     d->lastId = lastId;
     return true;
@@ -482,13 +555,14 @@ QStringList Categories::labels(const QString &appName, bool includeGlobal,
                                ExtraLabels extra) const
 {
     QStringList result;
-    for (const Category &category : d->categories) {
-        if (category.app == appName || (includeGlobal && category.app.isEmpty()))
+    for (const Category &category : std::as_const(d->categories)) {
+        if (category.id != 0
+            && (category.app == appName || (includeGlobal && category.app.isEmpty())))
             result.append(category.label);
     }
     // Ignoring case keeps the order the same on every machine, whatever its locale.
     std::stable_sort(result.begin(), result.end(), [](const QString &a, const QString &b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        return compareIgnoringCase(a, b) < 0;
     });
     if (extra == UnfiledLabel)
         result.append(tr("Unfiled"));
@@ -499,28 +573,29 @@ QList<int> Categories::ids(const QString &appName, const QStringList &labels) co
 {
     // labels() lists each category once: a label seen again can only be the
     // extra label that happens to read like a category's, and names none.
+    // One label names one category and another label another one, so the
+    // ids tell a label seen again.
     QList<int> result;
-    QSet<QString> seen;
+    result.reserve(labels.size());
+    QSet<int> seen;
+    seen.reserve(labels.size());
     for (const QString &label : labels) {
-        if (seen.contains(label))
-            continue;
-        seen.insert(label);
-        if (const int found = id(appName, label))
+        const int found = id(appName, label);
+        if (found != 0 && !seen.contains(found)) {
+            seen.insert(found);
             result.append(found);
+        }
     }
     return result;
 }
 int Categories::id(const QString &appName, const QString &label) const
 {
-    int index = indexOf(appName, label);
-    if (index < 0)
-        index = indexOf(QString(), label);
-    return index < 0 ? 0 : d->categories.at(index).id;
+    return d->idOf(appName, label, true);
 }
 
 bool Categories::isGlobal(const QString &label) const
 {
-    return indexOf(QString(), label) >= 0;
+    return d->idOf(QString(), label) != 0;
 }
 
 int Categories::addCategory(const QString &appName, const QString &label)
@@ -540,15 +615,15 @@ int Categories::addGlobalCategory(const QString &label)
 bool Categories::removeCategory(const QString &appName, const QString &label, bool checkGlobal)
 {
     bool removed = false;
-    const int own = indexOf(appName, label);
+    const qsizetype own = indexOf(appName, label);
     if (own >= 0) {
-        d->categories.removeAt(own);
+        d->removeAt(own);
         removed = true;
     }
     if (checkGlobal) {
-        const int global = indexOf(QString(), label);
+        const qsizetype global = indexOf(QString(), label);
         if (global >= 0) {
-            d->categories.removeAt(global);
+            d->removeAt(global);
             removed = true;
         }
     }
@@ -558,27 +633,27 @@ bool Categories::removeCategory(const QString &appName, const QString &label, bo
 bool Categories::renameCategory(const QString &appName, const QString &oldLabel,
                                 const QString &newLabel)
 {
-    const int index = indexOf(appName, oldLabel);
+    const qsizetype index = indexOf(appName, oldLabel);
     if (index < 0 || newLabel.isEmpty())
         return false;
     if (newLabel == oldLabel)
         return true;
     if (labelTaken(appName, newLabel))
         return false;
-    d->categories[index].label = newLabel;
+    d->relabel(index, appName, newLabel);
     return true;
 }
 
 bool Categories::renameGlobalCategory(const QString &oldLabel, const QString &newLabel)
 {
-    const int index = indexOf(QString(), oldLabel);
+    const qsizetype index = indexOf(QString(), oldLabel);
     if (index < 0 || newLabel.isEmpty())
         return false;
     if (newLabel == oldLabel)
         return true;
     if (labelUsedAnywhere(newLabel))
         return false;
-    d->categories[index].label = newLabel;
+    d->relabel(index, QString(), newLabel);
     return true;
 }
 
@@ -587,47 +662,38 @@ bool Categories::setGlobal(const QString &appName, const QString &label, bool gl
     if (global) {
         if (isGlobal(label))
             return true;
-        const int index = indexOf(appName, label);
+        const qsizetype index = indexOf(appName, label);
         if (index < 0)
             return false;
         // Global labels are unique among all categories.
-        const auto others = std::count_if(d->categories.cbegin(), d->categories.cend(),
-                                          [&](const Category &c) { return c.label == label; });
-        if (others > 1)
+        if (d->uses(label) > 1)
             return false;
-        d->categories[index].app.clear();
+        d->relabel(index, QString(), label);
         return true;
     }
     if (indexOf(appName, label) >= 0)
         return true;
-    const int index = indexOf(QString(), label);
+    const qsizetype index = indexOf(QString(), label);
     if (index < 0)
         return false;
-    d->categories[index].app = appName;
+    d->relabel(index, appName, label);
     return true;
 }
 
-int Categories::indexOf(const QString &app, const QString &label) const
+qsizetype Categories::indexOf(const QString &app, const QString &label) const
 {
-    for (int i = 0; i < d->categories.size(); ++i) {
-        const Category &category = d->categories.at(i);
-        if (category.label == label && category.app == app)
-            return i;
-    }
-    return -1;
+    return d->indexOf(app, label);
 }
 
 bool Categories::labelTaken(const QString &appName, const QString &label) const
 {
-    return indexOf(appName, label) >= 0 || indexOf(QString(), label) >= 0;
+    return d->idOf(appName, label, true) != 0;
 }
 
 bool Categories::labelUsedAnywhere(const QString &label) const
 {
-    return std::any_of(d->categories.cbegin(), d->categories.cend(),
-                       [&](const Category &category) { return category.label == label; });
+    return d->isUsed(label);
 }
-
 
 bool Categories::canAddCategory() const
 {
@@ -638,6 +704,6 @@ int Categories::append(const QString &app, const QString &label)
 {
     if (!canAddCategory())
         return 0;
-    d->categories.append({ ++d->lastId, app, label });
+    d->append({ ++d->lastId, app, label });
     return d->lastId;
 }

@@ -18,7 +18,8 @@ class CategoriesPrivate;
     categories and the global ones. The store lives in memory; load() and
     save() read and write the category file. Records keep the ids of removed
     categories, so a new category never gets an id that was handed out
-    before.
+    before. Looking a category up by id or label, and removing one, take
+    the same time however many categories there are.
 */
 class QPE_EXPORT Categories : public QObject
 {
@@ -47,7 +48,8 @@ public:
     /*!
         Writes the store to \a fileName, merged with what other processes
         saved there since this store was loaded or last saved: under a lock
-        (the file \a fileName + ".lock", removed again), the file is read
+        (on the file \a fileName + ".lock", with the settings files' rules:
+        Qtopia::SettingsFile::SaveLock), the file is read
         again, this store's additions, removals, renames and moves since
         then are applied to it, and the result replaces the file in one step
         once it was written and synced. The store then holds the merged
@@ -55,13 +57,18 @@ public:
 
         A category added here whose id another process handed out meanwhile
         gets a new id, and one whose label another process added meanwhile
-        becomes that category; id() gives the stored id after the save. A
+        becomes that category (a global one added here makes it global);
+        id() gives the stored id after the save. After a save that returns
+        true, every category added here is in the file, under its own id or
+        as the category of that label that its application sees; a global
+        one whose label several applications added meanwhile makes the save
+        fail. A
         rename or move whose label another category took meanwhile, and one
         of a category that another process removed, is dropped.
 
         On any failure, also when the existing file cannot be read (it is
-        never written over then), the file and the store stay as they were
-        and false is returned.
+        never written over then) or the lock stays held for a minute, the
+        file and the store stay as they were and false is returned.
     */
     bool save(const QString &fileName) const;
 
@@ -136,10 +143,11 @@ private:
     };
 
     enum class FileRead { Read, Missing, Damaged };
-    static FileRead readFile(const QString &fileName, QList<Category> *categories, int *lastId);
+    static FileRead readFile(const QString &fileName, CategoriesPrivate *into);
+    static FileRead parse(const QByteArray &content, CategoriesPrivate *into);
     bool mergeInto(QList<Category> *categories, int *lastId) const;
 
-    int indexOf(const QString &app, const QString &label) const;
+    qsizetype indexOf(const QString &app, const QString &label) const;
     bool labelTaken(const QString &appName, const QString &label) const;
     bool labelUsedAnywhere(const QString &label) const;
     int append(const QString &app, const QString &label);

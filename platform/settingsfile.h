@@ -4,8 +4,11 @@
 #include <qpe/qpe_export.h>
 
 #include <QtCore/qbytearray.h>
+#include <QtCore/qdeadlinetimer.h>
 #include <QtCore/qmap.h>
 #include <QtCore/qstring.h>
+
+#include <sys/types.h>
 
 // The user's settings files as both settings classes see them: where they
 // live, how one is read and taken apart, and the lock that serialises saves.
@@ -66,28 +69,59 @@ QPE_EXPORT Parsed parse(const QByteArray &bytes);
 // Adds the "key = value" lines of one group, the last of a key winning.
 QPE_EXPORT void parseEntries(QStringView lines, Entries &entries);
 
+// What the format can hold (parse() must read back what was written): no
+// line break anywhere, no '=' in a key and no key that starts, after its
+// blanks, with '[' (it would read as a header), no ']' in a group name.
+QPE_EXPORT bool canHoldGroup(QStringView group);
+QPE_EXPORT bool canHoldKey(QStringView key);
+QPE_EXPORT bool canHoldValue(QStringView value);
+
+// Opens \a path with \a flags (O_CREAT needs \a mode) for use as a lock
+// file: never through a symbolic link, never blocking (a FIFO), and only a
+// regular file. -1 with errno otherwise: ELOOP for a symbolic link, EISDIR
+// for a directory, ENXIO for a FIFO or device, what open() says else. The
+// descriptor is closed on exec and blocks as usual.
+QPE_EXPORT int openLockFile(const QByteArray &path, int flags, mode_t mode = 0600);
+
+// The process that holds an flock() on the file open at \a fd, from
+// /proc/locks; 0 when that cannot be known (no /proc, another namespace).
+QPE_EXPORT qint64 lockHolder(int fd);
+
 // An advisory lock on "<file>.lock", held from construction to destruction.
-// The lock file is removed on release; a holder that dies releases it with
-// its descriptor, so no stale lock remains.
+// Waiters queue in the kernel and are served in turn. The lock file stays
+// after release; a holder that dies releases the lock with its descriptor.
+// Anything at the lock path that cannot serve as a lock file (a directory, a
+// FIFO, a symbolic link, a file we may not open) is moved aside to a unique
+// name beside it and a fresh file is locked. Every failure but locks that do
+// not work at all is logged, naming the file.
 class QPE_EXPORT SaveLock
 {
 public:
+    // The longest a save waits: see settingsfile.cpp. Tests may shorten it
+    // (never lengthen it) with VXM_SAVE_LOCK_WAIT_MS, read only here.
+    static int waitBound();
+
     explicit SaveLock(const QString &fileName);
     ~SaveLock();
 
     bool isLocked() const { return m_fd >= 0; }
-    // Why it is not locked: an errno value, ETIMEDOUT when another holder
-    // kept it for too long.
+    // Locks do not work on this file system at all (ENOLCK, EOPNOTSUPP):
+    // nobody can hold one, so a save without it is all there is. In any
+    // other case without the lock the save must not go ahead.
+    bool locksUnsupported() const { return m_unsupported; }
+    // Why it is not locked: an errno value, ETIMEDOUT when a holder kept it
+    // past waitBound().
     int error() const { return m_error; }
-    // Whether the failure lies in taking the lock rather than in making the
-    // lock file (a missing or read-only folder, where no save can succeed).
-    bool lockingFailed() const { return m_lockingFailed; }
 
 private:
+    bool moveAside(int openError, const QDeadlineTimer &deadline);
+    void fail(int error, const char *what);
+
+    QString m_fileName;
     QByteArray m_path;
     int m_fd = -1;
     int m_error = 0;
-    bool m_lockingFailed = false;
+    bool m_unsupported = false;
 
     Q_DISABLE_COPY_MOVE(SaveLock)
 };

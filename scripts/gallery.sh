@@ -12,6 +12,10 @@ gallery=$build/bin/vxm-gallery
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
     exec "$gallery" "$@"
 fi
+# The help needs no display, and must not clear the last pictures.
+for arg in "$@"; do
+    case $arg in -h | --help | --help-all | '-?') exec "$gallery" "$@" ;; esac
+done
 out=$build/screenshots/240x320
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -85,6 +85,16 @@ editing categories.</source>
 gerade die Kategorien.</translation>
     </message>
     <message>
+        <source>The category edit lock
+%1
+is not a file. Remove it
+to edit categories.</source>
+        <translation>Die Sperrdatei der Kategorien
+%1
+ist keine Datei. Entfernen Sie sie,
+um Kategorien zu bearbeiten.</translation>
+    </message>
+    <message>
         <source>Edit Categories</source>
         <translation>Kategorien bearbeiten</translation>
     </message>

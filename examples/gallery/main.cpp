@@ -5,7 +5,8 @@
 // and removed at exit: its home (settings, categories) and the sample folders
 // the file pages show. With --real-home it uses the user's home instead.
 // With --screenshot, renders each page, the parts of it that scroll, and each
-// dialog its pages open, to DIR at the screen's size and exits.
+// dialog its pages open, to DIR at the screen's size and exits. Qt's own
+// options take one dash (-platform NAME).
 
 #include "galleryhelpers.h"
 #include "gallerywindow.h"
@@ -14,16 +15,22 @@
 #include <vxmstyle/vxstyle.h>
 
 #include <QtCore/qcommandlineparser.h>
+#include <QtCore/qcoreapplication.h>
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qscopeguard.h>
+#include <QtCore/qsocketnotifier.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qscreen.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +100,123 @@ EarlyOptions takeEarlyOptions(int &argc, char **argv)
     return options;
 }
 
+// The gallery's own options, for the parser that reads them and for --help.
+struct Options
+{
+    QCommandLineOption help;
+    QCommandLineOption screenshot;
+};
+
+Options addOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Shows every widget of the toolkit."));
+    Options options{ parser.addHelpOption(),
+                     QCommandLineOption(QStringLiteral("screenshot"),
+                                        QStringLiteral("Render every page, and each dialog its "
+                                                       "pages open, to DIR and exit."),
+                                        QStringLiteral("DIR")) };
+    parser.addOption(options.screenshot);
+    // Listed for --help only: takeEarlyOptions() has already removed them.
+    parser.addOption(QCommandLineOption(
+            QStringLiteral("theme"),
+            QStringLiteral("The style's theme: HOMESTEAD (the default), BLUE or METALLIC."),
+            QStringLiteral("NAME")));
+    parser.addOption(QCommandLineOption(
+            QStringLiteral("real-home"),
+            QStringLiteral("Use your own home and its settings instead of a scratch home.")));
+    parser.addOption(QCommandLineOption(
+            QStringLiteral("scratch"),
+            QStringLiteral("Make the scratch area at DIR (which must not exist yet) instead "
+                           "of a temporary folder, for pictures that are the same on every "
+                           "run."),
+            QStringLiteral("DIR")));
+    return options;
+}
+
+bool helpAsked(const QCommandLineParser &parser, const Options &options)
+{
+    return parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all"));
+}
+
+// --help and refused options, answered before there is a scratch area or a
+// display. Arguments with one dash are Qt's (-platform NAME, -style NAME):
+// the application object takes them later, and a value after one reads here
+// as a positional argument, which the gallery ignores. -1 when the gallery
+// is to start, else the exit status.
+int answerWithoutDisplay(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const char *arg = argv[i];
+        const bool qtOption = i > 0 && arg[0] == '-' && arg[1] != '-' && arg[1] != '\0'
+                && std::strcmp(arg, "-h") != 0 && std::strcmp(arg, "-?") != 0;
+        if (!qtOption)
+            arguments.append(QString::fromLocal8Bit(arg));
+    }
+    QCommandLineParser parser;
+    const Options options = addOptions(parser);
+    if (!parser.parse(arguments)) {
+        fail("%s", qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (!helpAsked(parser, options))
+        return -1;
+    // The help text names the program as the application object knows it.
+    QCoreApplication core(argc, argv);
+    std::printf("%s", qPrintable(parser.helpText()));
+    return 0;
+}
+
+// The scratch area goes when the gallery is told to stop, and when Qt gives
+// up (no display, for one): qFatal() calls the message handler before it aborts.
+QString removeAtExit;
+QtMessageHandler previousHandler = nullptr;
+int stopPipe[2] = { -1, -1 };
+
+void removeScratchOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && !removeAtExit.isEmpty())
+        QDir(removeAtExit).removeRecursively();
+    previousHandler(type, context, message);
+}
+
+void noteStop(int signal)
+{
+    const unsigned char byte = static_cast<unsigned char>(signal);
+    const ssize_t written = write(stopPipe[1], &byte, 1);
+    Q_UNUSED(written);
+}
+
+// SIGINT, SIGTERM and SIGHUP end the gallery as before, but only once the
+// scratch area is gone. The handler only notes the signal; the event loop of
+// the window, of a dialog or of the screenshots acts on it.
+void removeScratchOnStop()
+{
+    if (pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction action = {};
+    action.sa_handler = noteStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+        sigaction(signal, &action, nullptr);
+}
+
+void watchStops()
+{
+    if (stopPipe[0] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(stopPipe[0], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        unsigned char byte = 0;
+        if (read(stopPipe[0], &byte, 1) != 1)
+            return;
+        if (!removeAtExit.isEmpty())
+            QDir(removeAtExit).removeRecursively();
+        std::signal(byte, SIG_DFL);
+        std::raise(byte);
+    });
+}
+
 bool writeTheme(const QString &home, int theme)
 {
     if (!QDir().mkpath(home + QLatin1String("/Settings")))
@@ -115,6 +239,8 @@ int main(int argc, char **argv)
              "$HOME/Settings/vxm.conf names");
         return 2;
     }
+    if (const int answered = answerWithoutDisplay(argc, argv); answered >= 0)
+        return answered;
 
     // The scratch area: a fresh temporary folder, or the one asked for, made
     // here in one step (so that nobody else's folder or link is taken over).
@@ -137,6 +263,14 @@ int main(int argc, char **argv)
         }
     }
     Gallery::setScratchPath(scratch);
+    removeAtExit = scratch;
+    // A folder asked for is removed on every way out, as the temporary one is.
+    const auto removeScratch = qScopeGuard([&options, &scratch] {
+        if (!options.scratch.isEmpty())
+            QDir(scratch).removeRecursively();
+    });
+    previousHandler = qInstallMessageHandler(removeScratchOnFatal);
+    removeScratchOnStop();
     if (!options.realHome) {
         const QString home = Gallery::scratchPath(QStringLiteral("home"));
         if (!writeTheme(home, options.theme)) {
@@ -153,40 +287,22 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     VxmApplication app("Gallery", argc, argv);
+    watchStops();
     QCoreApplication::setApplicationName(QStringLiteral("Gallery"));
     // The application object installs the style on 240x320 screens only.
     if (!qobject_cast<VxStyle *>(QApplication::style()))
         QApplication::setStyle(new VxStyle);
 
+    // Parsed again now that Qt has taken its own options out; parsed rather
+    // than processed, so that the scratch area is removed on every way out.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows every widget of the toolkit."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption screenshot(
-            QStringLiteral("screenshot"),
-            QStringLiteral("Render every page, and each dialog its pages open, to DIR and exit."),
-            QStringLiteral("DIR"));
-    parser.addOption(screenshot);
-    // Listed for --help only: takeEarlyOptions() has already removed them.
-    parser.addOption(QCommandLineOption(
-            QStringLiteral("theme"),
-            QStringLiteral("The style's theme: HOMESTEAD (the default), BLUE or METALLIC."),
-            QStringLiteral("NAME")));
-    parser.addOption(QCommandLineOption(
-            QStringLiteral("real-home"),
-            QStringLiteral("Use your own home and its settings instead of a scratch home.")));
-    parser.addOption(QCommandLineOption(
-            QStringLiteral("scratch"),
-            QStringLiteral("Make the scratch area at DIR (which must not exist yet) instead "
-                           "of a temporary folder, for pictures that are the same on every "
-                           "run."),
-            QStringLiteral("DIR")));
-    // Parsed rather than processed: a refused option or --help must not
-    // leave the scratch area behind.
+    const Options gallery = addOptions(parser);
+    const QCommandLineOption &screenshot = gallery.screenshot;
     int result = 0;
     if (!parser.parse(QCoreApplication::arguments())) {
         fail("%s", qPrintable(parser.errorText()));
         result = 2;
-    } else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    } else if (helpAsked(parser, gallery)) {
         std::printf("%s", qPrintable(parser.helpText()));
     } else {
         if (parser.isSet(screenshot))
@@ -200,7 +316,5 @@ int main(int argc, char **argv)
             result = app.exec();
         }
     }
-    if (!options.scratch.isEmpty())
-        QDir(scratch).removeRecursively();
     return result;
 }

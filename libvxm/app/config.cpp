@@ -101,6 +101,16 @@ bool Config::hasKey(const QString &key) const
 
 void Config::setGroup(const QString &group)
 {
+    // One the file holds already is written back as it was read.
+    if (!SettingsFile::canHoldGroup(group) && !d->groups.contains(group)) {
+        // Writes meant for it must not land in the group selected before.
+        qCWarning(lcVxmApp).nospace()
+                << "Config::setGroup: " << d->fileName << " cannot hold the group name " << group
+                << " (a line break or ']'); no group is selected";
+        d->hasCurrentGroup = false;
+        d->currentGroup.clear();
+        return;
+    }
     if (!d->groups.contains(group)) {
         d->groups.insert(group, Group());
         d->changes[group]; // a save makes sure the group exists
@@ -121,6 +131,14 @@ void Config::setEntry(const QString &key, const QString &value)
         return;
     Group &group = entries(d->currentGroup);
     const auto it = group.constFind(key);
+    if (!SettingsFile::canHoldValue(value)
+        || (it == group.cend() && !SettingsFile::canHoldKey(key))) {
+        qCWarning(lcVxmApp).nospace()
+                << "Config::writeEntry: " << d->fileName << " cannot hold the key " << key
+                << " with the value " << value
+                << " (a line break, or '=' or a leading '[' in the key); entry left as it was";
+        return;
+    }
     const QString stored = it == group.cend() ? QString() : *it;
     if (!differs(stored, value))
         return;
@@ -315,6 +333,11 @@ void Config::refuseSave()
     // file stays as it is, as when no temporary file can be made.
     qCWarning(lcVxmApp, "Config::write: %s could not be read whole; left unchanged",
               qPrintable(d->fileName));
+    failSave();
+}
+
+void Config::failSave()
+{
     d->hasCurrentGroup = false;
     d->currentGroup.clear();
 }
@@ -329,14 +352,19 @@ void Config::write()
     }
 
     // Saves of one file take turns: each reads the file again and applies its
-    // own changes to it. Without the lock (a file system without locks, or a
-    // holder that does not let go) the save still merges, and only a save in
-    // the same moment can be lost, as it could before locking.
+    // own changes to it. Only where locks do not work at all does the save go
+    // ahead without one: it still merges, and only a save in the same moment
+    // can be lost. Any other lock failure (said by the lock) leaves the file.
     std::optional<SettingsFile::SaveLock> lock;
     lock.emplace(d->fileName);
-    if (lock->lockingFailed())
+    if (!lock->isLocked()) {
+        if (!lock->locksUnsupported()) {
+            failSave();
+            return;
+        }
         qCWarning(lcVxmApp, "Config::write: cannot lock %s (%s); saving without the lock",
                   qPrintable(d->fileName), std::strerror(lock->error()));
+    }
     QByteArray current;
     if (SettingsFile::readAll(d->fileName, &current) == SettingsFile::ReadResult::Failed) {
         refuseSave();
@@ -349,8 +377,10 @@ void Config::write()
     // old one: readers and a crash see the old file or the new one, whole.
     QSaveFile file(d->fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        d->hasCurrentGroup = false;
-        d->currentGroup.clear();
+        // A read-only or missing folder: the change cannot be kept.
+        qCWarning(lcVxmApp, "Config::write: cannot write %s (%s); left unchanged",
+                  qPrintable(d->fileName), qPrintable(file.errorString()));
+        failSave();
         return;
     }
 
@@ -381,6 +411,13 @@ void Config::write()
         return;
     }
     // A failed commit removes the temporary file and leaves the old one alone.
-    if (file.commit())
-        d->fileBytes = bytes;
+    if (!file.commit()) {
+        qCWarning(lcVxmApp, "Config::write: cannot replace %s (%s); left unchanged",
+                  qPrintable(d->fileName), qPrintable(file.errorString()));
+        return;
+    }
+    d->fileBytes = bytes;
+    // Saved: a later save applies only what changes from now on, and must not
+    // undo what other processes save in between.
+    d->changes.clear();
 }

@@ -25,10 +25,29 @@
     with an entry before any header is never written, since that entry would
     join the last written group.
 
+    Keys and values are trimmed: blanks (white space) at either end of a key
+    or a value do not survive writing and reading back, a limit of the format.
+    What the format cannot hold is refused with a warning on the log and never
+    reaches the file: a line feed or carriage return anywhere, an '=' in a
+    key, a key that starts (after its blanks) with '[', and a ']' in a group
+    name (groups and keys the file already holds are written back as read).
+    writeEntry() then leaves the stored entry as it was; setGroup() leaves no
+    group selected, so that the writes that follow change nothing. No escape
+    is used: files written before would read differently.
+
     Saves merge: under a lock on the file, a save reads the file again and
-    applies only what this object changed, so that objects in other processes
-    saving the same file in between lose nothing. A file that exists but could
-    not be read whole is never replaced by the object that failed to read it.
+    applies only what this object changed since it was read or last saved,
+    so that objects in other processes saving the same file in between lose
+    nothing. A file that exists but could not be read whole is never replaced
+    by the object that failed to read it.
+
+    The lock is waited for in turn with other saves, for up to a minute. A
+    save that cannot take it (held past that, or its lock file unusable and
+    not movable aside), or that cannot write the file (a read-only folder),
+    leaves the file unchanged, says so on the log naming the file, and leaves
+    the object without a current group, as a temporary file that cannot be
+    made does. Only where locks do not work at all does a save go ahead
+    without one.
 */
 class ConfigPrivate;
 
@@ -78,7 +97,8 @@ public:
         Writes the file now: the file as it is, with this object's changes
         applied, through a temporary file in the same folder that is synced
         and replaces the old one only when complete. Does not clear the
-        changed state, so the destructor writes again. Does nothing for a file
+        changed state, so the destructor writes again, but a later save
+        applies only the changes made after this one. Does nothing for a file
         whose reading stopped at an entry before any header, nor for one that
         this object could not read whole.
     */
@@ -93,6 +113,7 @@ private:
     void setEntry(const QString &key, const QString &value);
     void touch(const QString &key);
     void refuseSave();
+    void failSave();
 
     std::unique_ptr<ConfigPrivate> d;
 

@@ -2,6 +2,7 @@
 
 #include "applogging_p.h"
 #include "config.h"
+#include "vxmformats_p.h"
 
 #include <qpe/qcopchannel.h>
 #include <vxmstyle/vxdesktop.h>
@@ -163,13 +164,14 @@ void VxmApplication::updateDateTimeFormats()
     {
         Config config(u"qpe"_s);
         config.setGroup(u"Time"_s);
-        ampm = config.readBoolEntry(u"AMPM"_s, true);
-        onMonday = config.readBoolEntry(u"MONDAY"_s, false);
+        ampm = config.readBoolEntry(u"AMPM"_s, VxmFormats::defaultAmpm);
+        onMonday = config.readBoolEntry(u"MONDAY"_s, VxmFormats::defaultOnMonday);
         config.setGroup(u"Date"_s);
-        const QString separatorText = config.readEntry(u"Separator"_s, u"/"_s);
+        const QString separatorText = config.readEntry(
+                u"Separator"_s, QString(QChar(VxmFormats::defaultSeparator)));
         separator = separatorText.isEmpty() ? QChar() : separatorText.at(0);
-        shortOrder = config.readNumEntry(u"ShortOrder"_s, DayMonthYear);
-        longOrder = config.readNumEntry(u"LongOrder"_s, DayMonthYear);
+        shortOrder = config.readNumEntry(u"ShortOrder"_s, VxmFormats::defaultOrder);
+        longOrder = config.readNumEntry(u"LongOrder"_s, VxmFormats::defaultOrder);
     }
 
     if (ampm == d->ampm && onMonday == d->onMonday && separator == d->separator

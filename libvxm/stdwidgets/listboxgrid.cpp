@@ -51,6 +51,15 @@ int ceilDiv(int a, int b)
 
 } // namespace
 
+bool operator==(const ListBoxGridSettings &a, const ListBoxGridSettings &b)
+{
+    return a.rowModeWins == b.rowModeWins && a.rowMode == b.rowMode && a.columnMode == b.columnMode
+            && a.fixedRows == b.fixedRows && a.fixedColumns == b.fixedColumns
+            && a.variableWidth == b.variableWidth && a.variableHeight == b.variableHeight
+            && a.area == b.area && a.scrollBarExtent == b.scrollBarExtent
+            && a.horizontalPolicy == b.horizontalPolicy && a.verticalPolicy == b.verticalPolicy;
+}
+
 QSize listBoxViewportSize(const ListBoxGridInput &input, int contentsWidth, int contentsHeight)
 {
     const int w = input.area.width();

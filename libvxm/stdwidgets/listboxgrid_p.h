@@ -24,13 +24,24 @@ struct ListBoxGridModes
     bool variableHeight = true;
 };
 
-struct ListBoxGridInput : ListBoxGridModes
+// Everything the grid depends on but the items' sizes.
+struct ListBoxGridSettings : ListBoxGridModes
 {
-    QList<QSize> itemSizes;
     QSize area; // the widget's size inside its frame
     int scrollBarExtent = 0;
     Qt::ScrollBarPolicy horizontalPolicy = Qt::ScrollBarAsNeeded;
     Qt::ScrollBarPolicy verticalPolicy = Qt::ScrollBarAsNeeded;
+};
+
+bool operator==(const ListBoxGridSettings &a, const ListBoxGridSettings &b);
+inline bool operator!=(const ListBoxGridSettings &a, const ListBoxGridSettings &b)
+{
+    return !(a == b);
+}
+
+struct ListBoxGridInput : ListBoxGridSettings
+{
+    QList<QSize> itemSizes;
 };
 
 struct ListBoxGrid

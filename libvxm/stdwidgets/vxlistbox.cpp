@@ -56,42 +56,151 @@ class VxListBoxPrivate : public VxStdWidgets::ListBoxGridModes
 public:
     explicit VxListBoxPrivate(VxListBox *q) : q(q) { }
 
-    ListBoxGridInput gridInput() const;
+    VxStdWidgets::ListBoxGridSettings settings() const;
     const ListBoxGrid &layOut() const;
     QRect cellRect(int index) const;
 
+    // The items' sizes are measured when a layout needs them and kept until
+    // an item, the font or the style changes; the grid is kept until a size
+    // or a setting changes. A key press then costs the same at any count.
+    void itemsInserted(int first, int last);
+    void itemsRemoved(int first, int last);
+    void itemsChanged(int first, int last);
+    void forgetSizes() const;
+    void measureStale() const;
+
     VxListBox *const q;
+    // The last layout's input; its item sizes are the measured ones.
+    mutable ListBoxGridInput input;
+    // Per item: measure it again. Only items in [staleBegin, staleEnd) may be.
+    mutable QList<bool> stale;
+    mutable int staleBegin = 0;
+    mutable int staleEnd = 0;
+    mutable bool gridValid = false;
     mutable ListBoxGrid grid;
     mutable int gridCount = -1;
     mutable QSize sizeHint = QSize(-1, -1);
     mutable QSize minimumSizeHint = QSize(-1, -1);
+    QList<QMetaObject::Connection> modelConnections;
     QListWidgetItem *pressedItem = nullptr;
     bool pressed = false;
 };
 
-ListBoxGridInput VxListBoxPrivate::gridInput() const
+VxStdWidgets::ListBoxGridSettings VxListBoxPrivate::settings() const
 {
-    ListBoxGridInput input;
-    const int count = q->count();
-    input.itemSizes.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const VxListBoxItem *item = q->item(i);
-        input.itemSizes.append(item ? QSize(item->width(q), item->height(q)) : QSize());
-    }
+    VxStdWidgets::ListBoxGridSettings result;
+    static_cast<VxStdWidgets::ListBoxGridModes &>(result) = *this;
     const int frame = 2 * q->frameWidth();
-    input.area = QSize(q->width() - frame, q->height() - frame);
-    input.scrollBarExtent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
-    input.horizontalPolicy = q->horizontalScrollBarPolicy();
-    input.verticalPolicy = q->verticalScrollBarPolicy();
-    static_cast<VxStdWidgets::ListBoxGridModes &>(input) = *this;
-    return input;
+    result.area = QSize(q->width() - frame, q->height() - frame);
+    result.scrollBarExtent = q->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, q);
+    result.horizontalPolicy = q->horizontalScrollBarPolicy();
+    result.verticalPolicy = q->verticalScrollBarPolicy();
+    return result;
 }
 
 const ListBoxGrid &VxListBoxPrivate::layOut() const
 {
-    grid = VxStdWidgets::layoutListBoxGrid(gridInput());
-    gridCount = q->count();
+    const int count = q->count();
+    // A change that did not reach us yet, seen from inside the view's own
+    // handling of it.
+    if (input.itemSizes.size() != count)
+        forgetSizes();
+    measureStale();
+    const VxStdWidgets::ListBoxGridSettings now = settings();
+    if (now != input) {
+        static_cast<VxStdWidgets::ListBoxGridSettings &>(input) = now;
+        gridValid = false;
+    }
+    if (!gridValid) {
+        grid = VxStdWidgets::layoutListBoxGrid(input);
+        gridValid = true;
+    }
+    gridCount = count;
     return grid;
+}
+
+void VxListBoxPrivate::measureStale() const
+{
+    for (int i = staleBegin; i < staleEnd; ++i) {
+        if (!stale[i])
+            continue;
+        stale[i] = false;
+        const VxListBoxItem *item = q->item(i);
+        const QSize size = item ? QSize(item->width(q), item->height(q)) : QSize();
+        if (size != input.itemSizes[i]) {
+            input.itemSizes[i] = size;
+            gridValid = false;
+        }
+    }
+    staleBegin = staleEnd = 0;
+}
+
+void VxListBoxPrivate::itemsChanged(int first, int last)
+{
+    first = qMax(first, 0);
+    last = qMin(last, int(stale.size()) - 1);
+    if (first > last)
+        return;
+    for (int i = first; i <= last; ++i)
+        stale[i] = true;
+    if (staleBegin == staleEnd) {
+        staleBegin = first;
+        staleEnd = last + 1;
+    } else {
+        staleBegin = qMin(staleBegin, first);
+        staleEnd = qMax(staleEnd, last + 1);
+    }
+}
+
+void VxListBoxPrivate::itemsInserted(int first, int last)
+{
+    const int added = last - first + 1;
+    if (first < 0 || first > input.itemSizes.size() || added <= 0) {
+        forgetSizes();
+        return;
+    }
+    input.itemSizes.insert(first, added, QSize());
+    stale.insert(first, added, true);
+    if (staleBegin != staleEnd) {
+        if (staleBegin >= first)
+            staleBegin += added;
+        if (staleEnd > first)
+            staleEnd += added;
+    }
+    gridValid = false;
+    itemsChanged(first, last);
+}
+
+void VxListBoxPrivate::itemsRemoved(int first, int last)
+{
+    const int removed = last - first + 1;
+    if (first < 0 || last >= input.itemSizes.size() || removed <= 0) {
+        forgetSizes();
+        return;
+    }
+    input.itemSizes.remove(first, removed);
+    stale.remove(first, removed);
+    // Positions behind the removed items move up; those inside go to first.
+    auto shifted = [&](int position) {
+        return position <= first ? position : qMax(first, position - removed);
+    };
+    staleBegin = shifted(staleBegin);
+    staleEnd = shifted(staleEnd);
+    gridValid = false;
+}
+
+// The items may all have changed: measure each again, and keep the grid if
+// none did.
+void VxListBoxPrivate::forgetSizes() const
+{
+    const int count = q->count();
+    if (input.itemSizes.size() != count) {
+        input.itemSizes.resize(count);
+        gridValid = false;
+    }
+    stale.fill(true, count);
+    staleBegin = 0;
+    staleEnd = count;
 }
 
 QRect VxListBoxPrivate::cellRect(int index) const
@@ -337,9 +446,31 @@ VxListBox::VxListBox(QWidget *parent, const char *name, Qt::WindowFlags flags)
     connect(this, &QListWidget::itemSelectionChanged, this, [this] { Q_EMIT selectionChanged(); });
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *clickedItem) { Q_EMIT doubleClicked(toItem(clickedItem)); });
+
+    const QAbstractItemModel *items = model();
+    d->modelConnections = {
+        connect(items, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) {
+                    d->itemsInserted(first, last);
+                }),
+        connect(items, &QAbstractItemModel::rowsRemoved, this,
+                [this](const QModelIndex &, int first, int last) { d->itemsRemoved(first, last); }),
+        connect(items, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    d->itemsChanged(topLeft.row(), bottomRight.row());
+                }),
+        connect(items, &QAbstractItemModel::rowsMoved, this, [this] { d->forgetSizes(); }),
+        connect(items, &QAbstractItemModel::layoutChanged, this, [this] { d->forgetSizes(); }),
+        connect(items, &QAbstractItemModel::modelReset, this, [this] { d->forgetSizes(); }),
+    };
 }
 
-VxListBox::~VxListBox() = default;
+VxListBox::~VxListBox()
+{
+    // The items go after the private record, and their model reports it.
+    for (const QMetaObject::Connection &connection : std::as_const(d->modelConnections))
+        disconnect(connection);
+}
 
 VxListBoxItem *VxListBox::toItem(QListWidgetItem *item)
 {
@@ -560,6 +691,8 @@ bool VxListBox::variableHeight() const
 
 void VxListBox::triggerUpdate(bool doLayout)
 {
+    // An item's size may have changed without its text: measure them all.
+    d->forgetSizes();
     if (doLayout)
         doItemsLayout();
     else
@@ -617,6 +750,8 @@ void VxListBox::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         d->sizeHint = QSize(-1, -1);
         triggerUpdate(true);
+    } else if (event->type() == QEvent::StyleChange) {
+        d->forgetSizes();
     }
 }
 

@@ -3,6 +3,8 @@
 #include <qpe/categories.h>
 #include <vxm/categoryselect.h>
 
+#include <QtCore/qset.h>
+
 class CategoryComboPrivate
 {
 public:
@@ -57,17 +59,25 @@ QList<int> CategoryCombo::fill(const QList<int> &categoryIds, const QString &app
 
     QList<int> record = categoryIds;
     if (refind && loaded) {
+        // One pass over the categories, whatever the number of either.
+        const QSet<int> wanted(categoryIds.cbegin(), categoryIds.cend());
+        QSet<int> known;
+        for (const int id : std::as_const(d->ids)) {
+            if (wanted.contains(id))
+                known.insert(id);
+        }
         record.clear();
         for (const int id : categoryIds) {
-            if (d->ids.contains(id))
+            if (known.contains(id))
                 record.append(id);
         }
     }
 
     if (record.size() > 1 && loaded) {
         const QString mark = tr(" (Multi.)");
+        const QSet<int> marked(record.cbegin(), record.cend());
         for (int i = 0; i < labels.size() - 1; ++i) {
-            if (i < d->ids.size() && record.contains(d->ids.at(i)))
+            if (i < d->ids.size() && marked.contains(d->ids.at(i)))
                 insertItem(labels.at(i) + mark);
             else
                 insertItem(labels.at(i));

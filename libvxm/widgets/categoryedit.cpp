@@ -15,6 +15,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// Choosing a row puts its texts into the name field and the Global box,
+// which give them back: the same text set again would only make the list
+// sort and measure its rows once more.
+void setRowText(VxListViewItem *item, int column, const QString &text)
+{
+    if (item->text(column) != text)
+        item->setText(column, text);
+}
+
+} // namespace
+
 class CategoryEditPrivate
 {
 public:
@@ -94,14 +107,24 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
     d->storeLabels.clear();
     d->storeIds.clear();
     d->added.clear();
+    const QSet<int> ticked(categoryIds.cbegin(), categoryIds.cend());
+    const QString global = applicationColumnText(true);
+    const QString local = applicationColumnText(false);
+    // Made apart and put in all at once: one insertion into the list instead
+    // of one for each row, in the order that inserting each at the top gave.
+    QList<QTreeWidgetItem *> rows(labels.size());
+    d->storeLabels.reserve(labels.size());
+    d->storeIds.reserve(labels.size());
     for (int i = 0; i < labels.size(); ++i) {
         const QString &label = labels.at(i);
-        auto *item = new VxCheckListItem(lvView, label);
-        item->setText(1, applicationColumnText(d->store->isGlobal(label)));
-        item->setOn(i < ids.size() && categoryIds.contains(ids.at(i)));
+        auto *item = new VxCheckListItem(static_cast<VxListView *>(nullptr), label);
+        item->setText(1, d->store->isGlobal(label) ? global : local);
+        item->setOn(i < ids.size() && ticked.contains(ids.at(i)));
         d->storeLabels.insert(item, label);
         d->storeIds.insert(item, ids.value(i));
+        rows[labels.size() - 1 - i] = item;
     }
+    lvView->addTopLevelItems(rows);
     lvView->setSorting(0, true);
     lvView->sort();
 
@@ -150,7 +173,11 @@ QList<int> CategoryEdit::newCategories()
     // The record must not name categories that are not stored.
     if (!save())
         return d->recordIds;
-    for (VxListViewItem *item = lvView->firstChild(); item; item = item->nextSibling()) {
+    // firstChild() settles the order; the rows are then read by position,
+    // which does not search for each one as nextSibling() does.
+    lvView->firstChild();
+    for (int row = 0; row < lvView->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *const item = lvView->topLevelItem(row);
         auto *check = static_cast<VxCheckListItem *>(item);
         // A category removed elsewhere meanwhile is not stored any more.
         const int id = d->storeIds.value(item);
@@ -175,7 +202,7 @@ void CategoryEdit::slotSetGlobal(bool on)
 {
     if (!d || !d->editItem)
         return;
-    d->editItem->setText(1, applicationColumnText(on));
+    setRowText(d->editItem, 1, applicationColumnText(on));
     d->store->setGlobal(d->appName, d->storeLabels.value(d->editItem), on);
 }
 
@@ -261,5 +288,5 @@ void CategoryEdit::slotTextChanged(const QString &text)
             : d->store->renameCategory(d->appName, stored, text);
     if (renamed)
         d->storeLabels.insert(d->editItem, text);
-    d->editItem->setText(0, text);
+    setRowText(d->editItem, 0, text);
 }

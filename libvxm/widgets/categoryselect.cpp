@@ -1,5 +1,7 @@
 #include "categoryselect.h"
 
+#include "widgetslogging_p.h"
+
 #include <qpe/record.h>
 #include <qpe/settingsfile.h>
 #include <vxm/categorycombo.h>
@@ -10,6 +12,7 @@
 #include <QtCore/qdir.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qhash.h>
+#include <QtCore/qrandom.h>
 #include <QtWidgets/qboxlayout.h>
 #include <QtWidgets/qdialog.h>
 #include <QtWidgets/qmessagebox.h>
@@ -17,7 +20,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,13 +32,15 @@ namespace {
 
 // The editing lock: the file's existence is the lock, for every program
 // that edits categories. Ours also names its editor, "pid=... start=...
-// boot=... host=...", so that a file left by an editor of ours that ended
-// during the edit can be told from a running edit and taken over. Any other
-// file (empty, from another program or host, unreadable) is a running edit.
+// boot=... host=...", and holds an flock() on it while the edit lasts, so
+// that a file left by an editor of ours that ended during the edit can be
+// told from a running edit and taken over. Any other file (empty, from
+// another program or host, unreadable) is a running edit; anything at the
+// path that is not a regular file blocks editing until someone removes it.
 class CategoryEditLock
 {
 public:
-    enum Result { Acquired, Busy, Failed };
+    enum Result { Acquired, Busy, NotAFile, Failed };
 
     CategoryEditLock() = default;
     ~CategoryEditLock() { release(); }
@@ -43,60 +50,21 @@ public:
     Result acquire(const QString &fileName)
     {
         const QByteArray path = QFile::encodeName(fileName);
-        const QByteArray owner = ownerText();
-        // A few rounds, for a left-over file that someone else clears meanwhile.
-        for (int round = 0; round < 3; ++round) {
-            int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                            S_IRUSR | S_IWUSR);
-            if (fd >= 0) {
-                if (!owner.isEmpty() && ::write(fd, owner.constData(), size_t(owner.size()))
-                            != ssize_t(owner.size())) {
-                    // A file that does not name us would block editing for good.
-                    ::unlink(path.constData());
-                    ::close(fd);
-                    return Failed;
-                }
-                m_fd = fd;
-                m_path = path;
-                return Acquired;
-            }
-            if (errno != EEXIST)
-                return Failed;
-
-            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) {
-                if (errno == ENOENT)
-                    continue;
-                return Busy; // an existing file we cannot check counts as a running edit
-            }
-            char buffer[512];
-            const ssize_t length = ::read(fd, buffer, sizeof buffer);
-            struct stat info {};
-            const bool stale = length > 0 && ::fstat(fd, &info) == 0
-                    && isStale(QByteArray(buffer, int(length)), info.st_mtime);
-            if (!stale) {
-                ::close(fd);
-                return Busy;
-            }
-            // Moved aside first, so that a file someone made meanwhile is not
-            // removed in its place; such a one is put back.
-            const QByteArray aside = path + ".stale." + QByteArray::number(::getpid());
-            if (::rename(path.constData(), aside.constData()) != 0) {
-                ::close(fd);
-                if (errno == ENOENT)
-                    continue;
-                return Busy;
-            }
-            const bool judged = isFileAt(fd, aside);
+        // Written, synced and locked before it appears at the path: neither
+        // a power cut nor a look at the wrong moment finds an empty file of ours.
+        QByteArray temporary;
+        const int fd = makeLockFile(path, &temporary);
+        if (fd < 0)
+            return Failed;
+        const Result result = place(path, temporary);
+        ::unlink(temporary.constData());
+        if (result == Acquired) {
+            m_fd = fd;
+            m_path = path;
+        } else {
             ::close(fd);
-            if (!judged) {
-                ::link(aside.constData(), path.constData());
-                ::unlink(aside.constData());
-                return Busy;
-            }
-            ::unlink(aside.constData());
         }
-        return Busy;
+        return result;
     }
 
     // Removes the file only while it is still the one this editor made.
@@ -111,6 +79,122 @@ public:
     }
 
 private:
+    // Puts the new lock file at the path: as a new file, or over a file of
+    // ours that nobody holds. A few rounds, for files that others remove or
+    // replace meanwhile.
+    static Result place(const QByteArray &path, const QByteArray &temporary)
+    {
+        for (int round = 0; round < 3; ++round) {
+            if (::link(temporary.constData(), path.constData()) == 0)
+                return Acquired;
+            // A file system without hard links (FAT) may still rename without replacing.
+            if ((errno == EPERM || errno == EOPNOTSUPP)
+                && ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, path.constData(),
+                               RENAME_NOREPLACE)
+                        == 0)
+                return Acquired;
+            if (errno != EEXIST)
+                return Failed;
+
+            // Never blocks on a FIFO, never follows a link.
+            const int existing = ::open(path.constData(),
+                                        O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+            if (existing < 0) {
+                if (errno == ENOENT)
+                    continue;
+                // ELOOP: a symbolic link; anything else we cannot check counts as a running edit.
+                return errno == ELOOP ? NotAFile : Busy;
+            }
+            const Verdict verdict = takeOver(path, temporary, existing);
+            ::close(existing);
+            switch (verdict) {
+            case Verdict::Taken:
+                return Acquired;
+            case Verdict::Running:
+                return Busy;
+            case Verdict::NotRegular:
+                return NotAFile;
+            case Verdict::Replaced:
+                break;
+            }
+        }
+        return Busy;
+    }
+
+    // What became of the file found at the path: taken over by ours, a
+    // running edit, not a regular file, or no longer the one at the path.
+    enum class Verdict { Taken, Running, NotRegular, Replaced };
+
+    static Verdict takeOver(const QByteArray &path, const QByteArray &temporary, int existing)
+    {
+        struct stat info
+        { };
+        if (::fstat(existing, &info) != 0)
+            return Verdict::Running;
+        if (!S_ISREG(info.st_mode))
+            return Verdict::NotRegular;
+        // A holder is a running editor of ours, wherever its pid lives. Once
+        // we hold the file, no other editor of ours can take it over.
+        if (!tryLock(existing))
+            return Verdict::Running;
+        char buffer[512];
+        const ssize_t length = ::read(existing, buffer, sizeof buffer);
+        // Nobody holds it, but an editor that takes no lock (on a file system
+        // without locks, or of an older build) may still run: the pids tell.
+        if (length <= 0 || !isStale(QByteArray(buffer, int(length)), info.st_mtime))
+            return Verdict::Running;
+        if (!isFileAt(existing, path))
+            return Verdict::Replaced;
+        // One step from the left-over file to ours, which is locked already.
+        if (::rename(temporary.constData(), path.constData()) != 0)
+            return Verdict::Running;
+        return Verdict::Taken;
+    }
+
+    // Locks \a fd unless someone else holds it; a file system without locks
+    // counts as nobody holding it.
+    static bool tryLock(int fd)
+    {
+        int result = 0;
+        do {
+            result = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (result != 0 && errno == EINTR);
+        return result == 0 || errno != EWOULDBLOCK;
+    }
+
+    // A new, locked file that names this editor, beside the lock's path;
+    // -1 when it cannot be made.
+    static int makeLockFile(const QByteArray &path, QByteArray *name)
+    {
+        const QByteArray owner = ownerText();
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            *name = path + ".new." + QByteArray::number(::getpid()) + '.'
+                    + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            const int fd = ::open(name->constData(),
+                                  O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                  S_IRUSR | S_IWUSR);
+            if (fd < 0) {
+                if (errno == EEXIST)
+                    continue;
+                return -1;
+            }
+            // Nobody else knows the new file: the lock is ours unless the
+            // file system has none, and then the pids alone tell.
+            tryLock(fd);
+            const bool written = (owner.isEmpty()
+                                  || ::write(fd, owner.constData(), size_t(owner.size()))
+                                          == ssize_t(owner.size()))
+                    && ::fsync(fd) == 0;
+            if (written)
+                return fd;
+            // A file that does not name us would block editing for good.
+            ::unlink(name->constData());
+            ::close(fd);
+            return -1;
+        }
+        return -1;
+    }
+
     static QByteArray readSmallFile(const char *path)
     {
         QFile file(QString::fromLatin1(path));
@@ -341,6 +425,16 @@ void CategorySelect::slotDialog()
     case CategoryEditLock::Busy:
         QMessageBox::warning(this, tr("Error"),
                              tr("Sorry, another application is\nediting categories."));
+        return;
+    case CategoryEditLock::NotAFile:
+        qCWarning(lcVxmWidgets,
+                  "The category edit lock %s is not a regular file; "
+                  "editing stays blocked until it is removed",
+                  qPrintable(categoryLockFileName()));
+        QMessageBox::warning(this, tr("Error"),
+                             tr("The category edit lock\n%1\nis not a file. Remove it\n"
+                                "to edit categories.")
+                                     .arg(categoryLockFileName()));
         return;
     case CategoryEditLock::Failed:
         return;

@@ -30,9 +30,13 @@ VXM_EXPORT QString categoryLockFileName();
     category in the combo or editing them changes them.
 
     Only one application edits the categories at a time: while the lock
-    file exists, the button only shows a message. A lock file that names an
-    editor of this toolkit on this machine that no longer runs (it ended
-    during an edit) is taken over; any other one counts as a running edit.
+    file exists, the button only shows a message. An editor of this toolkit
+    holds an flock() on its lock file while it is open. A lock file of ours
+    that nobody holds and that names an editor on this machine that no
+    longer runs (it ended during an edit) is taken over in one step; any
+    other file counts as a running edit. Anything at the path that is not a
+    regular file (a FIFO, a folder, a symbolic link) blocks editing, with a
+    message that says so, until it is removed.
 */
 class VXM_EXPORT CategorySelect : public QWidget
 {

@@ -1,6 +1,7 @@
 #include "vxcalendar.h"
 
 #include "vxcalendarview.h"
+#include "vxmformats_p.h"
 
 #include <vxm/q3spinbox.h>
 #include <vxm/vxcombobox.h>
@@ -64,17 +65,6 @@ QString translatedName(const char *const (&names)[N], int index)
     if (index < 0 || index >= int(N))
         return QString();
     return VxCalendar::tr(names[index]);
-}
-
-// The settings' own defaults stand in when there is no application object.
-bool weekStartsOnMonday()
-{
-    return vxmApp ? vxmApp->onMonday() : false;
-}
-
-int shortDateOrder()
-{
-    return vxmApp ? vxmApp->shortOrder() : DayMonthYear;
 }
 
 bool isLeapYear(int year)
@@ -244,7 +234,7 @@ QDate VxCalendar::weekStart(int week, int year)
 {
     const QDate newYear(year, 1, 1);
     const int firstWeekday = newYear.dayOfWeek();
-    if (weekStartsOnMonday()) {
+    if (VxmFormats::onMonday()) {
         // Week 1 is the Monday-to-Sunday week holding 4 January.
         return newYear.addDays(firstWeekday <= 4 ? 7 * (week - 1) + 1 - firstWeekday
                                                  : 7 * week + 1 - firstWeekday);
@@ -261,7 +251,7 @@ void VxCalendar::weekNumber(const QDate &date, int &week, int &year)
     const int firstWeekday = QDate(dateYear, 1, 1).dayOfWeek();
     const int dayOfYear = date.dayOfYear();
     const int daysInYear = date.daysInYear();
-    const bool monday = weekStartsOnMonday();
+    const bool monday = VxmFormats::onMonday();
     // The date's place in its week, 1 to 7 or 0 to 6 from the week's first day.
     const int weekday = monday ? date.dayOfWeek() : date.dayOfWeek() % 7;
     const int lastDayOfOldWeek = monday ? 8 - firstWeekday : 7 - firstWeekday;
@@ -318,7 +308,7 @@ void VxCalendar::createDateBar()
 {
     // Read first: the first read of the formats may emit
     // dateTimeSettingChanged(), which comes back here.
-    const int order = shortDateOrder();
+    const int order = VxmFormats::shortOrder();
 
     delete d->yearBox;
     d->yearBox = nullptr;

@@ -1,6 +1,7 @@
 #include "vxcalendarview.h"
 
 #include "vxcalendar.h"
+#include "vxmformats_p.h"
 
 #include <vxm/vxmapplication.h>
 
@@ -17,12 +18,6 @@ constexpr QColor WeekdayFill(255, 251, 240);
 constexpr QColor WeekendFill(240, 240, 240);
 constexpr QColor GridLine(0xD0, 0xD0, 0xD0);
 constexpr QColor ChosenFill(0x68, 0xBE, 0x68);
-
-// The settings' own default stands in when there is no application object.
-bool weekStartsOnMonday()
-{
-    return vxmApp ? vxmApp->onMonday() : false;
-}
 
 } // namespace
 
@@ -70,7 +65,7 @@ void VxCalendarView::setDate(const QDate &date)
     const int firstWeekday = QDate(date.year(), date.month(), 1).dayOfWeek();
     // Day 1 never takes the first cell: a month starting on the first day
     // of the week starts in the second week row.
-    d->onMonday = weekStartsOnMonday();
+    d->onMonday = VxmFormats::onMonday();
     if (d->onMonday)
         d->firstDayCell = firstWeekday == 1 ? 8 : firstWeekday;
     else

@@ -1,5 +1,7 @@
 #include "vxdatetimeedit.h"
 
+#include "vxmformats_p.h"
+
 #include <vxm/vxcalendar.h>
 #include <vxm/vxdatetimepart.h>
 #include <vxm/vxmapplication.h>
@@ -71,9 +73,9 @@ void VxDateTimeEditPrivate::rebuild()
 {
     // Read everything before the fields change: the first read loads the
     // settings and may run this rebuild from inside the call.
-    const bool ampm = vxmApp->ampm();
-    const int order = vxmApp->shortOrder();
-    const QChar separatorChar = vxmApp->separator();
+    const bool ampm = VxmFormats::ampm();
+    const int order = VxmFormats::shortOrder();
+    const QChar separatorChar = VxmFormats::separator();
     const bool twelveHour = ampm && ready;
 
     parts.clear();
@@ -175,7 +177,6 @@ QString VxDateTimeEditPrivate::joinedText() const
 VxDateTimeEdit::VxDateTimeEdit(Type type, QWidget *parent, const char *name)
     : QWidget(parent), d(std::make_unique<VxDateTimeEditPrivate>(this, type))
 {
-    Q_ASSERT_X(vxmApp, "VxDateTimeEdit", "construct a VxmApplication first");
     if (name)
         setObjectName(QString::fromLatin1(name));
 
@@ -205,8 +206,10 @@ VxDateTimeEdit::VxDateTimeEdit(Type type, QWidget *parent, const char *name)
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(d->lineEdit);
 
-    connect(vxmApp, &VxmApplication::dateTimeSettingChanged, this,
-            &VxDateTimeEdit::dateTimeSettingChanged);
+    if (vxmApp) {
+        connect(vxmApp, &VxmApplication::dateTimeSettingChanged, this,
+                &VxDateTimeEdit::dateTimeSettingChanged);
+    }
     dateTimeSettingChanged();
 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

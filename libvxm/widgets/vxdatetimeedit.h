@@ -22,7 +22,9 @@ class VxDateTimeEditPrivate;
     emits prev() or next(). The fields follow the user's date order and
     separator and, for times, the 12-hour setting, and are built again when
     those change. A time edit outside a popup menu keeps the 24-hour layout
-    until it has been shown once. Construct the VxmApplication first.
+    until it has been shown once. Construct the VxmApplication first; without
+    one, dates are day/month/year and times use AM/PM, as the settings' own
+    defaults.
 */
 class VXM_EXPORT VxDateTimeEdit : public QWidget
 {

@@ -1,5 +1,7 @@
 #include "vxtimeedit.h"
 
+#include "vxmformats_p.h"
+
 #include <vxm/vxcombobox.h>
 #include <vxm/vxmapplication.h>
 
@@ -32,7 +34,6 @@ public:
 VxTimeEdit::VxTimeEdit(QWidget *parent, const char *name)
     : QWidget(parent), d(std::make_unique<VxTimeEditPrivate>())
 {
-    Q_ASSERT_X(vxmApp, "VxTimeEdit", "construct a VxmApplication first");
     if (name)
         setObjectName(QString::fromLatin1(name));
 
@@ -54,8 +55,10 @@ VxTimeEdit::VxTimeEdit(QWidget *parent, const char *name)
     connect(d->minutes, qOverload<int>(&VxComboBox::activated), this, &VxTimeEdit::finish);
     connect(d->hours, qOverload<int>(&VxComboBox::activated), this, &VxTimeEdit::finish);
 
-    connect(vxmApp, &VxmApplication::dateTimeSettingChanged, this,
-            &VxTimeEdit::dateTimeSettingChanged);
+    if (vxmApp) {
+        connect(vxmApp, &VxmApplication::dateTimeSettingChanged, this,
+                &VxTimeEdit::dateTimeSettingChanged);
+    }
     dateTimeSettingChanged();
 }
 
@@ -91,7 +94,7 @@ void VxTimeEdit::dateTimeSettingChanged()
 {
     // First: the first read of the settings may run this slot from inside
     // the call, and must find the lists as they will be refilled.
-    const bool ampm = vxmApp->ampm();
+    const bool ampm = VxmFormats::ampm();
 
     d->hours->clear();
     d->minutes->clear();

@@ -20,7 +20,8 @@ class VxTimeEditPrivate;
     Choosing an entry in either box emits timeClicked(); choosing a minute
     also closes the parent widget, which is how a popup holding the picker
     closes. A change of the date and time settings rebuilds both lists and
-    puts the picker back to 00:00. Construct the VxmApplication first.
+    puts the picker back to 00:00. Construct the VxmApplication first; without
+    one, the hours are labelled with AM/PM, the settings' own default.
 */
 class VXM_EXPORT VxTimeEdit : public QWidget
 {

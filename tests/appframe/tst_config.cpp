@@ -3,6 +3,7 @@
 #include <qpe/config.h>
 
 #include <faultinject.h>
+#include <unprivileged.h>
 #include <vxmtest.h>
 
 #include <QtCore/qdeadlinetimer.h>
@@ -12,6 +13,9 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qrandom.h>
+#include <QtCore/qregularexpression.h>
+#include <QtCore/qscopeguard.h>
+#include <QtCore/qtemporarydir.h>
 #include <QtCore/qthread.h>
 #include <QtCore/qtimer.h>
 #include <QtCore/qtranslator.h>
@@ -25,8 +29,11 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -54,10 +61,14 @@ QString rowName()
     return u"row%1"_s.arg(++counter);
 }
 
+// Files left beside a settings file but its lock file, which stays once made.
 QStringList temporaryFilesBeside(const QString &name)
 {
-    return QDir(VxmTest::settingsDir())
-            .entryList({ name + ".conf?*"_L1 }, QDir::Files | QDir::Hidden | QDir::System);
+    QStringList files = QDir(VxmTest::settingsDir())
+                                .entryList({ name + ".conf?*"_L1 },
+                                           QDir::Files | QDir::Hidden | QDir::System);
+    files.removeOne(name + ".conf.lock"_L1);
+    return files;
 }
 
 // The file the race writers produce for one token: 20 groups of 50 entries.
@@ -145,6 +156,45 @@ int runKeyWriter(const QString &writer, const QString &startFile)
     return 0;
 }
 
+// The steps in the group named, which they select first.
+ConfigSteps inGroup(const char *group, ConfigSteps then)
+{
+    return ConfigSteps([group, then](Config &config) {
+        config.setGroup(QString::fromUtf8(group));
+        then(config);
+    });
+}
+
+// The child of the save-after-save and read-only cases: one entry set and saved.
+int runSetter(const QString &name, const QString &group, const QString &key, const QString &value)
+{
+    Config config(name);
+    config.setGroup(group);
+    config.writeEntry(key, value);
+    return 0;
+}
+
+// Runs the setter in another process, as nobody when \a unprivileged, with
+// HOME \a home; its warnings, or "<failed>".
+QByteArray setInAnotherProcess(const QStringList &arguments, const QString &home = QString(),
+                               bool unprivileged = false)
+{
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    process.setArguments(QStringList{ u"--set"_s } + arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!home.isEmpty())
+        environment.insert(u"HOME"_s, home);
+    process.setProcessEnvironment(environment);
+    if (unprivileged)
+        VxmTest::runAsNobody(process);
+    process.start();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return "<failed>";
+    return process.readAllStandardError();
+}
+
 // Whether a file is one whole save: header and entry lines only, each ended.
 bool isWholeSave(const QByteArray &content)
 {
@@ -172,11 +222,22 @@ QByteArray largeFile()
     return text;
 }
 
+// Whether another open file description holds an flock() on the file.
+bool isHeld(const QString &lockFile)
+{
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 // Closes the message box a save shows and remembers its text.
 class MessageCloser : public QObject
 {
 public:
-    // lockFile: noted whether it exists while the box is up.
+    // lockFile: noted whether someone holds it while the box is up.
     explicit MessageCloser(const QString &lockFile)
     {
         connect(&m_timer, &QTimer::timeout, this, [this, lockFile] {
@@ -184,7 +245,7 @@ public:
             if (!box)
                 return;
             caption = box->windowTitle();
-            lockHeld = QFileInfo::exists(lockFile);
+            lockHeld = isHeld(lockFile);
             box->accept();
         });
         m_timer.start(10);
@@ -401,12 +462,7 @@ private Q_SLOTS:
         // Untidy on purpose: a rewrite always shows as the tidy form.
         const QByteArray timeDate = "[Time]\nAMPM=1\n[Date]\nShortOrder=273\n[Empty]\n";
         const QByteArray unchanged;
-        auto in = [](const char *group, ConfigSteps then) {
-            return ConfigSteps([group, then](Config &config) {
-                config.setGroup(QLatin1String(group));
-                then(config);
-            });
-        };
+        const auto in = inGroup;
 
         QTest::newRow("only reading")
                 << timeDate << in("Time", [](Config &c) { QVERIFY(c.readBoolEntry(u"AMPM"_s)); })
@@ -466,16 +522,11 @@ private Q_SLOTS:
                 << timeDate
                 << in("Time", [](Config &c) { c.writeEntry(u"AMPM"_s, QStringList(), u';'); })
                 << QByteArray("[Date]\nShortOrder = 273\n[Empty]\n[Time]\nAMPM = \n");
-        QTest::newRow("list, number, flag")
-                << QByteArray() << in("G", [](Config &c) {
-                       c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b"_s }, u';');
-                       c.writeEntry(u"number"_s, -5);
-                       c.writeEntry(u"flag"_s, false);
-                   })
-                << QByteArray("[G]\nflag = 0\nlist = a;b;\nnumber = -5\n");
-        QTest::newRow("line break in a value is written unchanged")
-                << QByteArray() << in("G", [](Config &c) { c.writeEntry(u"k"_s, u"x\ny"_s); })
-                << QByteArray("[G]\nk = x\ny\n");
+        QTest::newRow("list, number, flag") << QByteArray() << in("G", [](Config &c) {
+            c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b"_s }, u';');
+            c.writeEntry(u"number"_s, -5);
+            c.writeEntry(u"flag"_s, false);
+        }) << QByteArray("[G]\nflag = 0\nlist = a;b;\nnumber = -5\n");
         QTest::newRow("no current group after a rejected line")
                 << QByteArray("[A]\nbad\n") << ConfigSteps([](Config &c) {
                        c.writeEntry(u"k"_s, u"v"_s);
@@ -676,12 +727,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("between"); // ...or, when not null, this file written
         QTest::addColumn<QByteArray>("written");
 
-        auto in = [](const char *group, ConfigSteps then) {
-            return ConfigSteps([group, then](Config &config) {
-                config.setGroup(QLatin1String(group));
-                then(config);
-            });
-        };
+        const auto in = inGroup;
         const ConfigSteps nothing = [](Config &) {};
         const QByteArray none;
         // Without a lock (ENOLCK) saves still merge.
@@ -781,6 +827,220 @@ private Q_SLOTS:
         config.write();
         QCOMPARE(config.readNumEntry(u"b"_s), 2);
         QCOMPARE(readFile(settingsFile(name)), QByteArray("[G]\na = 1\nb = 2\nc = 3\n"));
+    }
+
+    void saveAfterSaveAppliesOnlyNewChanges_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ConfigSteps>("beforeWrite");
+        QTest::addColumn<QStringList>("theirs"); // group, key, value: set by another process
+        QTest::addColumn<ConfigSteps>("afterWrite");
+        QTest::addColumn<QByteArray>("written");
+
+        const ConfigSteps nothing = [](Config &) {};
+        QTest::newRow("our value, their value, our other key")
+                << QByteArray("[G]\n")
+                << ConfigSteps([](Config &c) { c.writeEntry(u"a"_s, u"A1"_s); })
+                << QStringList{ u"G"_s, u"a"_s, u"B1"_s }
+                << ConfigSteps([](Config &c) { c.writeEntry(u"x"_s, 1); })
+                << QByteArray("[G]\na = B1\nx = 1\n");
+        QTest::newRow("our removal, their value, no new change")
+                << QByteArray("[G]\na = 0\n")
+                << ConfigSteps([](Config &c) { c.removeEntry(u"a"_s); })
+                << QStringList{ u"G"_s, u"a"_s, u"B1"_s } << nothing << QByteArray("[G]\na = B1\n");
+        QTest::newRow("our cleared group, their addition")
+                << QByteArray("[G]\na = 0\n") << ConfigSteps([](Config &c) { c.clearGroup(); })
+                << QStringList{ u"G"_s, u"b"_s, u"2"_s } << nothing << QByteArray("[G]\nb = 2\n");
+    }
+
+    void saveAfterSaveAppliesOnlyNewChanges()
+    {
+        // An object that saved and lives on must not undo, at its next save,
+        // what another process saved in between.
+        QFETCH(QByteArray, content);
+        QFETCH(ConfigSteps, beforeWrite);
+        QFETCH(QStringList, theirs);
+        QFETCH(ConfigSteps, afterWrite);
+        QFETCH(QByteArray, written);
+
+        const QString name = rowName();
+        writeFile(settingsFile(name), content);
+        {
+            Config config(name);
+            config.setGroup(u"G"_s);
+            beforeWrite(config);
+            config.write();
+            QVERIFY(setInAnotherProcess(QStringList{ name } + theirs) != "<failed>");
+            afterWrite(config);
+        }
+        QCOMPARE(readFile(settingsFile(name)), written);
+    }
+
+    void formatLimits_data()
+    {
+        QTest::addColumn<ConfigSteps>("steps");
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QByteArray>("written"); // empty: the file is not rewritten
+
+        const QByteArray unchanged;
+        const auto in = inGroup;
+        auto value = [in](const QString &text) {
+            return in("A", [text](Config &c) { c.writeEntry(u"note"_s, text); });
+        };
+        auto key = [in](const QString &text) {
+            return in("A", [text](Config &c) { c.writeEntry(text, u"v"_s); });
+        };
+        auto group = [](const QString &text) {
+            return ConfigSteps([text](Config &c) {
+                c.setGroup(u"A"_s);
+                c.setGroup(text);
+                // Nothing is selected now: this lands nowhere, not in A.
+                c.writeEntry(u"k"_s, u"v"_s);
+                QVERIFY(!c.isValid());
+            });
+        };
+        QTest::newRow("line feed in a value") << value(u"line1\nline2"_s) << 1 << unchanged;
+        QTest::newRow("an entry after a line feed in a value")
+                << value(u"a\nb = c"_s) << 1 << unchanged;
+        QTest::newRow("a header after a line feed in a value")
+                << value(u"x\n[not a group]"_s) << 1 << unchanged;
+        QTest::newRow("carriage return in a value") << value(u"x\ry"_s) << 1 << unchanged;
+        QTest::newRow("carriage return ending a value") << value(u"x\r"_s) << 1 << unchanged;
+        QTest::newRow("line feed in a list item") << in("A", [](Config &c) {
+            c.writeEntry(u"list"_s, QStringList{ u"a"_s, u"b\nc"_s }, u';');
+        }) << 1 << unchanged;
+        QTest::newRow("line feed in a key") << key(u"k\nx"_s) << 1 << unchanged;
+        QTest::newRow("equals sign in a key") << key(u"k=x"_s) << 1 << unchanged;
+        QTest::newRow("key starting with a bracket") << key(u"[k"_s) << 1 << unchanged;
+        QTest::newRow("key starting with blanks and a bracket")
+                << key(u" \t[k"_s) << 1 << unchanged;
+        QTest::newRow("line feed in a group") << group(u"B\n[A]"_s) << 1 << unchanged;
+        QTest::newRow("carriage return in a group") << group(u"B\r"_s) << 1 << unchanged;
+        QTest::newRow("closing bracket in a group") << group(u"B]x"_s) << 1 << unchanged;
+        QTest::newRow("refused value, then a write to a later group") << ConfigSteps([](Config &c) {
+            c.setGroup(u"A"_s);
+            c.writeEntry(u"note"_s, u"line1\nline2"_s);
+            c.setGroup(u"Z"_s);
+            c.writeEntry(u"y"_s, 2);
+        }) << 1 << QByteArray("[A]\na = 1\n[Z]\ny = 2\nz = keep\n");
+        QTest::newRow("a value that looks like a header is held")
+                << value(u"[not a group]"_s) << 0
+                << QByteArray("[A]\na = 1\nnote = [not a group]\n[Z]\nz = keep\n");
+        QTest::newRow("brackets and equals signs inside are held")
+                << in("A", [](Config &c) { c.writeEntry(u"k[]"_s, u"= [x] ="_s); }) << 0
+                << QByteArray("[A]\na = 1\nk[] = = [x] =\n[Z]\nz = keep\n");
+        QTest::newRow("opening bracket in a group is held")
+                << in("[B", [](Config &c) { c.writeEntry(u"k"_s, 1); }) << 0
+                << QByteArray("[A]\na = 1\n[Z]\nz = keep\n[[B]\nk = 1\n");
+    }
+
+    void formatLimits()
+    {
+        // Whatever an application passes, the file stays whole: what the
+        // format cannot hold is refused with a warning.
+        QFETCH(ConfigSteps, steps);
+        QFETCH(int, refusals);
+        QFETCH(QByteArray, written);
+
+        const QString name = rowName();
+        const QByteArray content = "[A]\na = 1\n[Z]\nz = keep\n";
+        writeFile(settingsFile(name), content);
+        for (int i = 0; i < refusals; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot hold"_s));
+        {
+            Config config(name);
+            steps(config);
+        }
+        const QByteArray file = readFile(settingsFile(name));
+        QCOMPARE(file, written.isEmpty() ? content : written);
+        // Read to its end: every group readable.
+        Config reader(name);
+        QVERIFY(reader.isValid());
+        reader.setGroup(u"Z"_s);
+        QCOMPARE(reader.readEntry(u"z"_s), u"keep"_s);
+    }
+
+    void groupReadWithCarriageReturnIsWrittenBack()
+    {
+        // The file holds it already, as another program wrote it.
+        const QString name = rowName();
+        writeFile(settingsFile(name), "[Sty\rle]\nid = 2\n");
+        {
+            Config config(name);
+            config.setGroup(u"Sty\rle"_s);
+            QVERIFY(config.isValid());
+            config.writeEntry(u"id"_s, 3);
+        }
+        QCOMPARE(readFile(settingsFile(name)), QByteArray("[Sty\rle]\nid = 3\n"));
+    }
+
+    void readOnlyFolderSaysSo_data()
+    {
+        QTest::addColumn<bool>("lockFileThere");
+        QTest::newRow("no lock file yet") << false;
+        QTest::newRow("lock file from an earlier save") << true;
+    }
+
+    void readOnlyFolderSaysSo()
+    {
+        // The change is lost; the log names the file.
+        QFETCH(bool, lockFileThere);
+        const bool root = ::geteuid() == 0;
+        if (root && VxmTest::nobodyUid() == uid_t(-1))
+            QSKIP("root writes into read-only folders, and there is no user nobody");
+        QTemporaryDir base;
+        const QString home = base.path() + "/home"_L1;
+        const QString folder = home + "/Settings"_L1;
+        const QString path = folder + "/ro.conf"_L1;
+        writeFile(path, "[G]\nk = 1\n");
+        if (lockFileThere)
+            writeFile(path + ".lock"_L1, QByteArray());
+        if (root) {
+            QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+            for (const QString &owned : { home, folder, path, path + ".lock"_L1 })
+                QVERIFY(!QFileInfo::exists(owned) || VxmTest::giveToNobody(owned));
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+        const QByteArray warnings = setInAnotherProcess({ u"ro"_s, u"G"_s, u"k"_s, u"2"_s }, home,
+                                                        root);
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+        QCOMPARE(readFile(path), QByteArray("[G]\nk = 1\n"));
+        QVERIFY2(warnings.contains("cannot ") && warnings.contains(QFile::encodeName(path)),
+                 warnings.constData());
+    }
+
+    void heldLockFailsTheSave()
+    {
+        // A holder that does not let go: no write without the lock, the file
+        // as it was, the holder named, and no current group, as for a
+        // temporary file that cannot be made.
+        const QString name = rowName();
+        const QByteArray before = "[G]\nk = old\n";
+        writeFile(settingsFile(name), before);
+        const int fd = ::open(QFile::encodeName(settingsFile(name) + ".lock"_L1).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        qputenv("VXM_SAVE_LOCK_WAIT_MS", "200");
+        const auto release = qScopeGuard([fd] {
+            qunsetenv("VXM_SAVE_LOCK_WAIT_MS");
+            ::close(fd);
+        });
+        QCOMPARE(::flock(fd, LOCK_EX), 0);
+        const QRegularExpression held(u"cannot save %1: process %2 holds its lock"_s.arg(
+                QRegularExpression::escape(settingsFile(name)),
+                QString::number(QCoreApplication::applicationPid())));
+        // Once by write(), once more by the destructor: the change stays to be made.
+        QTest::ignoreMessage(QtWarningMsg, held);
+        QTest::ignoreMessage(QtWarningMsg, held);
+        {
+            Config config(name);
+            config.setGroup(u"G"_s);
+            config.writeEntry(u"k"_s, u"new"_s);
+            config.write();
+            QVERIFY(!config.isValid());
+            QCOMPARE(readFile(settingsFile(name)), before);
+        }
+        QCOMPARE(readFile(settingsFile(name)), before);
     }
 
     void leftoverLockFileIsTaken()
@@ -970,6 +1230,9 @@ int main(int argc, char **argv)
 {
     if (argc > 2 && qstrcmp(argv[1], "--write-loop") == 0)
         return runWriter(argv[2]);
+    if (argc > 5 && qstrcmp(argv[1], "--set") == 0)
+        return runSetter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                         QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
     if (argc > 3 && qstrcmp(argv[1], "--write-keys") == 0)
         return runKeyWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     VxmTest::Environment environment;

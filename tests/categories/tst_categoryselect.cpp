@@ -15,6 +15,8 @@
 #include <QtCore/qfileinfo.h>
 #include <QtCore/qscopeguard.h>
 #include <QtCore/qprocess.h>
+#include <QtCore/qrandom.h>
+#include <QtCore/qthread.h>
 #include <QtCore/qtimer.h>
 #include <QtTest/qsignalspy.h>
 #include <QtWidgets/qdialog.h>
@@ -23,13 +25,58 @@
 #include <QtWidgets/qmessagebox.h>
 
 #include <csignal>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <cstdio>
 #include <functional>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
 
 using namespace Qt::StringLiterals;
+
+// In the racing editors (VXM_SLOW_LOCK set), renames, links and removals of
+// the edit lock's files take up to 2 ms, as on a slow card: the moments
+// between the steps of taking a lock last long enough to meet each other.
+namespace {
+
+void slowDown(const char *path)
+{
+    static const bool slow = qEnvironmentVariableIsSet("VXM_SLOW_LOCK");
+    if (slow && path && std::strstr(path, ".cateditting"))
+        ::usleep(useconds_t(QRandomGenerator::global()->bounded(2000)));
+}
+
+template<typename Function> Function realCall(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) int rename(const char *from, const char *to)
+{
+    slowDown(from);
+    static const auto real = realCall<int (*)(const char *, const char *)>("rename");
+    return real(from, to);
+}
+
+extern "C" __attribute__((visibility("default"))) int link(const char *from, const char *to)
+{
+    slowDown(from);
+    static const auto real = realCall<int (*)(const char *, const char *)>("link");
+    return real(from, to);
+}
+
+extern "C" __attribute__((visibility("default"))) int unlink(const char *path)
+{
+    slowDown(path);
+    static const auto real = realCall<int (*)(const char *)>("unlink");
+    return real(path);
+}
 
 namespace {
 
@@ -173,6 +220,7 @@ int runEditor(int argc, char **argv)
         QWidget *const modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             refused = true;
+            std::printf("message: %s\n", qPrintable(box->text().replace(u'\n', u' ')));
             box->accept();
             return;
         }
@@ -195,6 +243,44 @@ int runEditor(int argc, char **argv)
         app.quit();
     });
     return app.exec();
+}
+
+// One of the racing editors: for each line on its input, presses the edit
+// button; an editor that opens holds a marker file made with O_EXCL for a
+// moment, so that two editors open at once show as "double". Prints what
+// happened on each press.
+int runRacer(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    CategorySelect select({}, todo);
+    const QByteArray marker = QFile::encodeName(VxmTest::homeDir() + u"/inside"_s);
+    QByteArray outcome;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *const modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            outcome = "refused";
+            box->accept();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            const int fd = ::open(marker.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            outcome = fd >= 0 ? "edited" : "double";
+            QThread::msleep(20);
+            if (fd >= 0) {
+                ::unlink(marker.constData());
+                ::close(fd);
+            }
+            dialog->reject();
+        }
+    });
+    poll.start(2);
+    char line[16];
+    while (std::fgets(line, sizeof line, stdin)) {
+        outcome = "nothing";
+        editButton(select)->click();
+        std::printf("%s\n", outcome.constData());
+        std::fflush(stdout);
+    }
+    return 0;
 }
 
 bool waitForLine(QProcess &process, const QByteArray &line)
@@ -715,6 +801,9 @@ private Q_SLOTS:
         QTest::newRow("from before the machine booted") << u"rebooted"_s << false;
         QTest::newRow("another boot, written since this one") << u"otherBoot"_s << true;
         QTest::newRow("no locks on the file system") << u"nolock"_s << false;
+        // pid 1 here is another process than the one that wrote the file.
+        QTest::newRow("held by an editor in another PID namespace") << u"namespaceHeld"_s << true;
+        QTest::newRow("left by an editor in another PID namespace") << u"namespaceGone"_s << false;
     }
 
     void lockSituations()
@@ -744,7 +833,11 @@ private Q_SLOTS:
             { u"host"_s, lockText(999999999, start, boot, host + ".elsewhere") },
             { u"rebooted"_s, lockText(self, start, boot + "0", host) },
             { u"otherBoot"_s, lockText(self, start, boot + "0", host) },
+            { u"namespaceHeld"_s, lockText(1, start + "7", boot, host) },
+            { u"namespaceGone"_s, lockText(1, start + "7", boot, host) },
         };
+        // The other namespace's editor holds its file as ours do.
+        QFile holder(categoryLockFileName());
 
         QProcess editor;
         std::unique_ptr<FaultInject::Scope> faults;
@@ -762,6 +855,10 @@ private Q_SLOTS:
             if (situation == "rebooted"_L1) {
                 const utimbuf old{ 1000, 1000 };
                 QCOMPARE(utime(QFile::encodeName(lock.fileName()).constData(), &old), 0);
+            }
+            if (situation == "namespaceHeld"_L1) {
+                QVERIFY(holder.open(QIODevice::ReadOnly));
+                QCOMPARE(::flock(holder.handle(), LOCK_EX | LOCK_NB), 0);
             }
         } else if (situation == "nolock"_L1) {
             faults = std::make_unique<FaultInject::Scope>(VxmTest::homeDir(), "nolock");
@@ -803,6 +900,7 @@ private Q_SLOTS:
                 releaseEditor(editor);
             else
                 QFile::remove(categoryLockFileName());
+            holder.close();
         } else {
             QCOMPARE(seen.className, u"QDialog"_s);
             QVERIFY(seen.lockContent.startsWith("pid=" + QByteArray::number(self) + ' '));
@@ -824,13 +922,131 @@ private Q_SLOTS:
             other.setArguments({ u"--edit"_s });
             other.start();
             if (other.waitForFinished(20000))
-                otherSaid = other.readAllStandardOutput().trimmed();
+                otherSaid = other.readAllStandardOutput().trimmed().split('\n').constLast();
             closeModal(modal);
         });
         editButton(select)->click();
         QCOMPARE(seen.className, u"QDialog"_s);
         QCOMPARE(otherSaid, QByteArray("refused"));
         QVERIFY(!QFileInfo::exists(categoryLockFileName()));
+    }
+
+    // Four editors press the edit button at once over a lock file left by
+    // an editor that ended, round after round: one of them edits at a time.
+    void racingEditorsOverALeftOverLock()
+    {
+        const int rounds = qEnvironmentVariableIntValue("VXM_EDIT_LOCK_ROUNDS") > 0
+                ? qEnvironmentVariableIntValue("VXM_EDIT_LOCK_ROUNDS")
+                : 200;
+        // Above the largest pid Linux hands out: no process has it.
+        const QByteArray leftOver = lockText(4194305, ownStartTime(), ownBootId(), ownHostName());
+        std::vector<std::unique_ptr<QProcess>> racers;
+        for (int i = 0; i < 4; ++i) {
+            auto racer = std::make_unique<QProcess>();
+            racer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"VXM_SLOW_LOCK"_s, u"1"_s);
+            racer->setProcessEnvironment(environment);
+            racer->start(QCoreApplication::applicationFilePath(), { u"--race"_s });
+            QVERIFY(racer->waitForStarted(10000));
+            racers.push_back(std::move(racer));
+        }
+        const auto stop = qScopeGuard([&] {
+            for (auto &racer : racers) {
+                racer->closeWriteChannel();
+                if (!racer->waitForFinished(10000))
+                    racer->kill();
+            }
+        });
+        int doubles = 0;
+        int edits = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QFile lock(categoryLockFileName());
+            QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            lock.write(leftOver);
+            lock.close();
+            // All at once: QProcess writes only when asked to wait.
+            for (auto &racer : racers) {
+                racer->write("go\n");
+                QVERIFY(racer->waitForBytesWritten(10000));
+            }
+            int editors = 0;
+            for (auto &racer : racers) {
+                while (!racer->canReadLine())
+                    QVERIFY(racer->waitForReadyRead(20000));
+                const QByteArray outcome = racer->readLine().trimmed();
+                QVERIFY2(outcome == "edited" || outcome == "refused" || outcome == "double",
+                         outcome.constData());
+                doubles += outcome == "double";
+                editors += outcome != "refused";
+            }
+            // A left-over file is taken over by someone in every round.
+            QVERIFY2(editors > 0, qPrintable(u"round %1"_s.arg(round)));
+            edits += editors;
+            QVERIFY(!QFileInfo::exists(categoryLockFileName()));
+        }
+        QCOMPARE(doubles, 0);
+        QVERIFY(edits >= rounds);
+        QCOMPARE(QDir(VxmTest::homeDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Whatever sits at the lock's path that is not a regular file blocks the
+    // edit with a message, in a second application that must not hang.
+    void lockPathNotAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << u"fifo"_s;
+        QTest::newRow("a folder") << u"folder"_s;
+        QTest::newRow("a symbolic link to a file") << u"link"_s;
+        QTest::newRow("a dangling symbolic link") << u"dangling"_s;
+    }
+
+    void lockPathNotAFile()
+    {
+        QFETCH(QString, kind);
+        const QString path = categoryLockFileName();
+        const QByteArray name = QFile::encodeName(path);
+        const QString target = VxmTest::homeDir() + u"/target"_s;
+        if (kind == "fifo"_L1) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (kind == "folder"_L1) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            if (kind == "link"_L1)
+                QVERIFY(VxmTest::writeFile(target, QByteArray()));
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+        }
+        const auto cleanUp = qScopeGuard([&] {
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+            QFile::remove(target);
+        });
+        const QByteArray before = categoryFileContent();
+
+        QProcess other;
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QCoreApplication::applicationFilePath(), { u"--edit"_s });
+        QVERIFY(other.waitForStarted(10000));
+        const bool finished = other.waitForFinished(30000);
+        if (!finished)
+            other.kill();
+        QVERIFY2(finished, "the editor hangs");
+        const QList<QByteArray> said = other.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(said.constLast(), QByteArray("refused"));
+        QCOMPARE(said.constFirst(),
+                 "message: The category edit lock " + name
+                         + " is not a file. Remove it to edit "
+                           "categories.");
+        QCOMPARE(categoryFileContent(), before);
+        const QFileInfo lock(path);
+        QVERIFY(lock.exists() || lock.isSymLink());
+        QCOMPARE(lock.isSymLink(), kind == "link"_L1 || kind == "dangling"_L1);
+        QStringList left = QDir(VxmTest::homeDir())
+                                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot
+                                              | QDir::System);
+        left.removeAll(u"Settings"_s);
+        left.removeAll(u"target"_s);
+        QCOMPARE(left, QStringList{ u".cateditting"_s });
     }
 
     void lockCannotBeCreated()
@@ -852,6 +1068,10 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--exit") == 0)
         return 0;
+    if (argc > 1 && qstrcmp(argv[1], "--race") == 0) {
+        static int racerArgc = 1;
+        return runRacer(racerArgc, argv);
+    }
     if (argc > 1 && qstrcmp(argv[1], "--edit") == 0) {
         static int editorArgc = 1;
         return runEditor(editorArgc, argv);

@@ -12,6 +12,10 @@
 #include <QtCore/qtemporarydir.h>
 #include <QtGui/qimage.h>
 
+#include <functional>
+
+#include <signal.h>
+
 #include <stylesegment.h>
 
 using namespace Qt::StringLiterals;
@@ -28,18 +32,37 @@ void removeStyleSegment()
 struct Run
 {
     bool ok = false;
+    bool crashed = true; // ended by a signal, or not at all
+    int exitCode = -1;
     QString output;
     QStringList leftScratch; // scratch folders left in the temporary folder
 };
 
-Run runGallery(const QString &screen, const QString &lang, const QStringList &arguments)
+QProcessEnvironment screenEnvironment(const QString &screen, const QString &lang)
 {
-    removeStyleSegment();
-    QProcess gallery;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString screenFile = qEnvironmentVariable(qPrintable(u"VXM_SCREEN_"_s + screen));
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + screenFile);
     environment.insert(QStringLiteral("LANG"), lang);
+    return environment;
+}
+
+// The X11 platform with no display to connect to, as in a plain terminal.
+QProcessEnvironment noDisplayEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.remove(u"DISPLAY"_s);
+    environment.remove(u"WAYLAND_DISPLAY"_s);
+    return environment;
+}
+
+// Runs the gallery; once started, whileRunning (if any) gets the process.
+Run runGallery(QProcessEnvironment environment, const QStringList &arguments,
+               const std::function<void(QProcess &)> &whileRunning = {})
+{
+    removeStyleSegment();
+    QProcess gallery;
     // A temporary folder of the run's own shows what the gallery leaves there.
     QTemporaryDir temporary;
     environment.insert(u"TMPDIR"_s, temporary.path());
@@ -47,16 +70,25 @@ Run runGallery(const QString &screen, const QString &lang, const QStringList &ar
     gallery.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     gallery.start(qEnvironmentVariable("VXM_GALLERY"), arguments);
     Run run;
+    if (whileRunning && gallery.waitForStarted())
+        whileRunning(gallery);
     if (!gallery.waitForFinished(120000)) {
         gallery.kill();
         gallery.waitForFinished();
         return run;
     }
-    run.output = QString::fromLocal8Bit(gallery.readAllStandardOutput());
-    run.ok = gallery.exitStatus() == QProcess::NormalExit && gallery.exitCode() == 0;
+    run.output += QString::fromLocal8Bit(gallery.readAllStandardOutput());
+    run.crashed = gallery.exitStatus() != QProcess::NormalExit;
+    run.exitCode = gallery.exitCode();
+    run.ok = !run.crashed && run.exitCode == 0;
     run.leftScratch = QDir(temporary.path()).entryList({ u"vxm-gallery-*"_s }, QDir::AllEntries);
     removeStyleSegment();
     return run;
+}
+
+Run runGallery(const QString &screen, const QString &lang, const QStringList &arguments)
+{
+    return runGallery(screenEnvironment(screen, lang), arguments);
 }
 
 QStringList pictures(const QString &dir)
@@ -102,6 +134,10 @@ private Q_SLOTS:
     void picturesAreTheSameEveryRun();
     void badOptionsAreRefused_data();
     void badOptionsAreRefused();
+    void withoutDisplay_data();
+    void withoutDisplay();
+    void stoppedBySignal_data();
+    void stoppedBySignal();
 };
 
 void TestGallery::picturesAreTheScreen_data()
@@ -233,6 +269,63 @@ void TestGallery::badOptionsAreRefused()
     QCOMPARE(run.leftScratch, QStringList());
     QCOMPARE(pictures(out.path()), QStringList());
     QCOMPARE(filesUnder(VxmTest::homeDir()), QStringList());
+}
+
+// --help and refused options need no display, and nothing is left in the
+// temporary folder, even when Qt gives up for want of a display.
+void TestGallery::withoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status"); // -1: any, crash included
+
+    QTest::newRow("--help") << QStringList{ u"--help"_s } << 0;
+    QTest::newRow("-h with a Qt option") << QStringList{ u"-platform"_s, u"xcb"_s, u"-h"_s } << 0;
+    QTest::newRow("--help-all") << QStringList{ u"--help-all"_s } << 0;
+    QTest::newRow("unknown option") << QStringList{ u"--colour"_s } << 2;
+    QTest::newRow("screenshot without a folder") << QStringList{ u"--screenshot"_s } << 2;
+    QTest::newRow("unknown theme") << QStringList{ u"--theme"_s, u"PURPLE"_s } << 2;
+    QTest::newRow("a start with no display") << QStringList() << -1;
+}
+
+void TestGallery::withoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+
+    const Run run = runGallery(noDisplayEnvironment(), arguments);
+    QCOMPARE(run.leftScratch, QStringList());
+    QCOMPARE(filesUnder(VxmTest::homeDir()), QStringList());
+    if (status < 0)
+        return;
+    QVERIFY(!run.crashed);
+    QCOMPARE(run.exitCode, status);
+    if (status == 0)
+        QVERIFY(run.output.contains(u"--screenshot <DIR>"_s));
+}
+
+// Told to stop, the gallery removes its scratch area and ends by the signal.
+void TestGallery::stoppedBySignal_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void TestGallery::stoppedBySignal()
+{
+    QFETCH(int, signal);
+    QString said;
+    const Run run = runGallery(
+            screenEnvironment(u"240x320"_s, u"C"_s), {}, [&said, signal](QProcess &gallery) {
+                // The line naming the scratch home comes once it is made.
+                while (!said.contains(u'\n') && gallery.waitForReadyRead(60000))
+                    said += QString::fromLocal8Bit(gallery.readAllStandardOutput());
+                ::kill(pid_t(gallery.processId()), signal);
+            });
+    QVERIFY(said.contains(u"scratch home"_s));
+    QVERIFY(run.crashed);
+    QCOMPARE(run.leftScratch, QStringList());
 }
 
 VXM_TEST_MAIN(TestGallery)

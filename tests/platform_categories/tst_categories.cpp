@@ -5,13 +5,16 @@
 #include <vxmtest.h>
 
 #include <QtCore/qelapsedtimer.h>
+#include <QtCore/qdatetime.h>
 #include <QtCore/qfile.h>
+#include <QtCore/qfileinfo.h>
 #include <QtCore/qprocess.h>
 #include <QtCore/qtemporarydir.h>
 #include <QtCore/qthread.h>
 #include <QtCore/qxmlstream.h>
 
 #include <climits>
+#include <numeric>
 #include <cstdio>
 
 #include <csignal>
@@ -112,12 +115,39 @@ int runWriter(const QString &path, const QString &app, int count)
     return 0;
 }
 
+// The adder process of the three-process race: loads the file, adds one
+// category (of no application: a global one), says "ready", saves when a line arrives on
+// its input and prints whether the save said so and the id it then gives.
+int runAdder(const QString &path, const QString &app, const QString &label)
+{
+    Categories store;
+    store.load(path);
+    const int added = app.isEmpty() ? store.addGlobalCategory(label)
+                                    : store.addCategory(app, label);
+    std::printf("ready %d\n", added);
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 1;
+    const bool saved = store.save(path);
+    std::printf("saved=%d id=%d\n", saved ? 1 : 0, store.id(app, label));
+    return 0;
+}
+
 const QByteArray twoApps = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "<Categories version=\"1\">\n"
                            "  <Category id=\"1\" app=\"A\" name=\"Alpha\"/>\n"
                            "  <Category id=\"2\" name=\"Beta\"/>\n"
                            "  <Category id=\"3\" app=\"B\" name=\"Gamma\"/>\n"
                            "</Categories>\n";
+
+// The files in a folder but the lock file, which stays once made.
+QStringList filesBesideTheLock(const QString &folder, QDir::Filters filters)
+{
+    QStringList files = QDir(folder).entryList(filters);
+    files.removeOne(u"Categories.xml.lock"_s);
+    return files;
+}
 
 } // namespace
 
@@ -202,6 +232,27 @@ private Q_SLOTS:
         QCOMPARE(store.labels(u"A"_s, true, Categories::NoExtra), labelsOfA.mid(0, labels.size() - 1));
     }
 
+    // The order of QString::compare ignoring case, also where letters meet
+    // punctuation, other scripts, surrogate pairs and labels that differ in
+    // case only (these keep the order in which they were added).
+    void labelsSortIgnoringCase()
+    {
+        const QStringList added{ u"zeta"_s,        u"Alpha"_s,   u"_under"_s,      u"[bracket"_s,
+                                 u"`tick"_s,       u"{brace"_s,  u"\u00e9cole"_s,  u"\u00c9COLE2"_s,
+                                 u"ecole"_s,       u"Ecole3"_s,  u"stra\u00dfe"_s, u"STRASSE"_s,
+                                 u"a\U0001F600"_s, u"A\u00ff"_s, u"a\u00ffb"_s,    u"alpha1"_s,
+                                 u"ALPHA"_s,       u"10"_s,      u"9"_s,           u"\u0394elta"_s,
+                                 u"\u03b4elta2"_s, u"Zeta "_s };
+        Categories store;
+        for (const QString &label : added)
+            QVERIFY(store.addCategory(u"A"_s, label));
+        QStringList expected = added;
+        std::stable_sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        QCOMPARE(store.labels(u"A"_s), expected);
+    }
+
     void labelsAndIdsOfOneApplication()
     {
         Categories store;
@@ -214,6 +265,67 @@ private Q_SLOTS:
         QVERIFY(!store.isGlobal(u"Clients"_s));
         QCOMPARE(store.ids(u"Todo"_s, { u"Clients"_s, u"errands"_s, u"Business"_s }),
                  (QList<int>{ 3, 1 }));
+    }
+
+    // Many removals among many categories, then renames and moves: every
+    // look-up still finds what the list holds, also after a save and a load.
+    void lookUpsFollowManyChanges()
+    {
+        Categories store;
+        for (int i = 0; i < 200; ++i)
+            QCOMPARE(store.addCategory(u"A"_s, u"c%1"_s.arg(i)), i + 1);
+        for (int i = 0; i < 200; ++i) {
+            if (i % 4)
+                QVERIFY(store.removeCategory(u"A"_s, u"c%1"_s.arg(i), false));
+        }
+        QVERIFY(store.renameCategory(u"A"_s, u"c0"_s, u"renamed"_s));
+        QVERIFY(store.setGlobal(u"A"_s, u"c4"_s, true));
+        QVERIFY(store.setGlobal(u"A"_s, u"c8"_s, true));
+        QVERIFY(store.setGlobal(u"B"_s, u"c8"_s, false));
+        QVERIFY(store.renameGlobalCategory(u"c4"_s, u"c1"_s));
+        QCOMPARE(store.addCategory(u"A"_s, u"c2"_s), 201);
+
+        QStringList labels{ u"c1"_s, u"c2"_s, u"renamed"_s };
+        QList<int> ids{ 5, 201, 1 };
+        for (int i = 12; i < 200; i += 4) {
+            labels.append(u"c%1"_s.arg(i));
+            ids.append(i + 1);
+        }
+        const auto byLabel = [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        };
+        QList<int> order(labels.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return byLabel(labels.at(a), labels.at(b)); });
+        QStringList sortedLabels;
+        QList<int> sortedIds;
+        for (const int i : order) {
+            sortedLabels.append(labels.at(i));
+            sortedIds.append(ids.at(i));
+        }
+
+        const QString path = VxmTest::settingsDir() + u"/changes.xml"_s;
+        QFile::remove(path);
+        QVERIFY(store.save(path));
+        Categories loaded;
+        QVERIFY(loaded.load(path));
+        for (Categories *categories : { &store, &loaded }) {
+            QCOMPARE(categories->labels(u"A"_s), sortedLabels);
+            QCOMPARE(categories->ids(u"A"_s, sortedLabels), sortedIds);
+            QCOMPARE(categories->labels(u"B"_s), (QStringList{ u"c1"_s, u"c8"_s }));
+            QCOMPARE(categories->id(u"B"_s, u"c8"_s), 9);
+            QCOMPARE(categories->id(u"A"_s, u"c8"_s), 0);
+            QCOMPARE(categories->id(u"A"_s, u"c3"_s), 0);
+            QCOMPARE(categories->id(u"A"_s, u"c0"_s), 0);
+            QVERIFY(categories->isGlobal(u"c1"_s));
+            QVERIFY(!categories->isGlobal(u"c4"_s));
+            // Labels freed by removals and renames are free again.
+            QCOMPARE(categories->addGlobalCategory(u"c0"_s), 202);
+            QCOMPARE(categories->addCategory(u"A"_s, u"c1"_s), 0);
+            QVERIFY(categories->removeCategory(u"B"_s, u"c1"_s, true));
+            QCOMPARE(categories->addCategory(u"A"_s, u"c1"_s), 203);
+        }
     }
 
     void saveWritesTheFileFormat()
@@ -268,6 +380,37 @@ private Q_SLOTS:
         QVERIFY(loaded.load(path));
         QCOMPARE(loaded.labels(u"A"_s), QStringList{ u"Kept"_s });
         QCOMPARE(loaded.addCategory(u"A"_s, u"New"_s), 3);
+    }
+
+    // What was read before is kept only for the very same bytes: a file
+    // written over in place, of the same size and time, is read again.
+    void loadReadsEveryChange()
+    {
+        const QString path = VxmTest::settingsDir() + u"/changed.xml"_s;
+        const QByteArray first =
+                "<Categories><Category id=\"1\" app=\"A\" name=\"One\"/></Categories>";
+        QByteArray second = first;
+        second.replace("One", "Two");
+        writeFile(path, first);
+        Categories store;
+        QVERIFY(store.load(path));
+        QCOMPARE(store.labels(u"A"_s), QStringList{ u"One"_s });
+        const QDateTime time = QFileInfo(path).lastModified();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QCOMPARE(file.write(second), second.size());
+            QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        Categories again;
+        QVERIFY(again.load(path));
+        QCOMPARE(again.labels(u"A"_s), QStringList{ u"Two"_s });
+        QVERIFY(store.load(path));
+        QCOMPARE(store.labels(u"A"_s), QStringList{ u"Two"_s });
+        // A store changed since its load takes the file as it is again.
+        QVERIFY(store.addCategory(u"A"_s, u"Three"_s));
+        QVERIFY(store.load(path));
+        QCOMPARE(store.labels(u"A"_s), QStringList{ u"Two"_s });
     }
 
     void nextIdAfterLoad_data()
@@ -407,7 +550,7 @@ private Q_SLOTS:
         }
         QVERIFY(!saved);
         QCOMPARE(readAll(path), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{ u"Categories.xml"_s });
+        QCOMPARE(filesBesideTheLock(dir.path(), QDir::Files), QStringList{ u"Categories.xml"_s });
     }
 
     // Eight processes add 25 categories each to one file at the same time.
@@ -462,7 +605,7 @@ private Q_SLOTS:
             ids.insert(it.value());
         }
         QCOMPARE(ids.size(), writers * each);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(filesBesideTheLock(dir.path(), QDir::Files | QDir::Hidden),
                  QStringList{ u"Categories.xml"_s });
     }
 
@@ -562,6 +705,70 @@ private Q_SLOTS:
         QCOMPARE(fileRows(path), rows);
     }
 
+    // Three processes load the same file, one adds the global category "S"
+    // and two others each an application's "S"; then they save one after the
+    // other. A save that says true keeps its category in the file: under its
+    // own id, or as the category of that label that its application sees.
+    void addedCategoryStaysWhenTheSaveSaysSo_data()
+    {
+        QTest::addColumn<QString>("order"); // the adders by application, "-" for the global one
+        QTest::addColumn<QString>("saved"); // whether each save returned true, in that order
+        QTest::newRow("global one saved last") << u"B C -"_s << u"1 1 0"_s;
+        QTest::newRow("global one saved first") << u"- B C"_s << u"1 1 1"_s;
+        QTest::newRow("global one saved between") << u"B - C"_s << u"1 1 1"_s;
+    }
+
+    void addedCategoryStaysWhenTheSaveSaysSo()
+    {
+        QFETCH(QString, order);
+        QFETCH(QString, saved);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"Categories.xml"_s);
+        writeFile(path, twoApps);
+        const QStringList apps = order.split(u' ');
+        std::vector<std::unique_ptr<QProcess>> adders;
+        for (const QString &app : apps) {
+            auto process = std::make_unique<QProcess>();
+            process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            process->start(QCoreApplication::applicationFilePath(),
+                           { u"--add"_s, path, app, u"S"_s });
+            QVERIFY(process->waitForStarted(10000));
+            QVERIFY(process->waitForReadyRead(10000));
+            QVERIFY(process->readLine().startsWith("ready"));
+            adders.push_back(std::move(process));
+        }
+        QStringList results;
+        QByteArray before = readAll(path);
+        for (qsizetype i = 0; i < apps.size(); ++i) {
+            QProcess &adder = *adders.at(i);
+            adder.write("go\n");
+            QVERIFY(adder.waitForFinished(20000));
+            QCOMPARE(adder.exitCode(), 0);
+            const QByteArray line = adder.readAllStandardOutput().trimmed();
+            QVERIFY2(line.startsWith("saved="), line.constData());
+            const bool ok = line.mid(6, 1) == "1";
+            const int id = line.mid(line.indexOf("id=") + 3).toInt();
+            results.append(ok ? u"1"_s : u"0"_s);
+
+            const QString app = apps.at(i) == "-"_L1 ? QString() : apps.at(i);
+            Categories stored;
+            QVERIFY(stored.load(path));
+            if (ok) {
+                if (app.isEmpty())
+                    QVERIFY(stored.isGlobal(u"S"_s));
+                QVERIFY(id != 0);
+                QCOMPARE(stored.id(app, u"S"_s), id);
+            } else {
+                QCOMPARE(readAll(path), before);
+            }
+            before = readAll(path);
+        }
+        QCOMPARE(results.join(u' '), saved);
+        const QStringList rows = fileRows(path);
+        QVERIFY2(!rows.join(u' ').contains(u"repeated"_s), qPrintable(rows.join(u' ')));
+    }
+
     void failedFileOperations_data()
     {
         QTest::addColumn<QByteArray>("fault");
@@ -592,7 +799,7 @@ private Q_SLOTS:
             QVERIFY(fileRows(path).contains(u"A/New"_s));
         else
             QCOMPARE(readAll(path), twoApps);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+        QCOMPARE(filesBesideTheLock(dir.path(), QDir::Files | QDir::Hidden),
                  QStringList{ u"Categories.xml"_s });
         // Nothing was taken in: the next save still has the change to make.
         QVERIFY(store.save(path));
@@ -760,6 +967,10 @@ int main(int argc, char **argv)
     if (argc == 5 && qstrcmp(argv[1], "--writer") == 0)
         return runWriter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                          atoi(argv[4]));
+    if (argc == 5 && qstrcmp(argv[1], "--add") == 0)
+        return runAdder(QString::fromLocal8Bit(argv[2]),
+                        qstrcmp(argv[3], "-") == 0 ? QString() : QString::fromLocal8Bit(argv[3]),
+                        QString::fromLocal8Bit(argv[4]));
     VxmTest::Environment environment;
     static int testArgc = argc;
     QApplication app(testArgc, argv);

@@ -53,6 +53,10 @@ struct ComboFixture
     VxComboBox *combo;
 };
 
+// Changes made to a combo box's items after its list was opened.
+enum class ItemEdit { InsertFirst, Append, RemoveFirst, ChangeItem, Font, ClearAndRefill };
+Q_DECLARE_METATYPE(ItemEdit)
+
 class TestVxComboBox : public QObject
 {
     Q_OBJECT
@@ -71,6 +75,8 @@ private Q_SLOTS:
     void setCurrentItem();
     void keyboard_data();
     void keyboard();
+    void openListFollowsChanges_data();
+    void openListFollowsChanges();
     void listFrame();
     void insertionPolicy_data();
     void insertionPolicy();
@@ -474,6 +480,111 @@ void TestVxComboBox::keyboard()
         QCOMPARE(activated.size(), 1);
         QCOMPARE(activated.at(0).at(0).toInt(), current);
     }
+}
+
+static void applyItemEdit(VxComboBox *combo, ItemEdit edit)
+{
+    const QStringList added = { QStringLiteral("new 1"), QStringLiteral("new 2"),
+                                QStringLiteral("new 3") };
+    switch (edit) {
+    case ItemEdit::InsertFirst:
+        combo->insertStringList(added, 0);
+        break;
+    case ItemEdit::Append:
+        combo->insertStringList(added);
+        break;
+    case ItemEdit::RemoveFirst:
+        combo->removeItem(0);
+        combo->removeItem(0);
+        break;
+    case ItemEdit::ChangeItem: {
+        QPixmap pixmap(16, 40);
+        pixmap.fill(Qt::blue);
+        combo->changeItem(pixmap, QStringLiteral("taller"), 1);
+        break;
+    }
+    case ItemEdit::Font: {
+        QFont font = combo->font();
+        font.setPixelSize(20);
+        combo->setFont(font);
+        break;
+    }
+    case ItemEdit::ClearAndRefill:
+        combo->clear();
+        for (int i = 0; i < 12; ++i)
+            combo->insertItem(QStringLiteral("Other %1").arg(i));
+        break;
+    }
+}
+
+// What the open list shows and where its keys go.
+struct OpenListWalk
+{
+    QList<int> current;
+    QList<int> highlighted;
+    QList<QRect> cells;
+    QImage picture;
+};
+
+static OpenListWalk openAndWalk(VxComboBox *combo)
+{
+    OpenListWalk walk;
+    VxListBox *list = combo->listBox();
+    combo->popup();
+    QCoreApplication::processEvents();
+    QSignalSpy highlighted(combo, qOverload<int>(&VxComboBox::highlighted));
+    // In one column, Right and Left find no item a column away.
+    for (Qt::Key key : { Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_End,
+                         Qt::Key_Up, Qt::Key_Home }) {
+        QTest::keyClick(list, key);
+        walk.current.append(list->currentItem());
+    }
+    for (const QList<QVariant> &arguments : std::as_const(highlighted))
+        walk.highlighted.append(arguments.at(0).toInt());
+    for (int i = 0; i < list->count(); ++i)
+        walk.cells.append(list->visualItemRect(list->item(i)));
+    QCoreApplication::processEvents();
+    walk.picture = list->viewport()->grab().toImage();
+    QTest::keyClick(list, Qt::Key_Escape);
+    return walk;
+}
+
+void TestVxComboBox::openListFollowsChanges_data()
+{
+    QTest::addColumn<ItemEdit>("edit");
+
+    QTest::newRow("inserted at the front") << ItemEdit::InsertFirst;
+    QTest::newRow("appended") << ItemEdit::Append;
+    QTest::newRow("removed") << ItemEdit::RemoveFirst;
+    QTest::newRow("changed") << ItemEdit::ChangeItem;
+    QTest::newRow("font") << ItemEdit::Font;
+    QTest::newRow("cleared and refilled") << ItemEdit::ClearAndRefill;
+}
+
+// A list opened again after its items changed behaves as the list of a combo
+// box that had the change before it was first opened.
+void TestVxComboBox::openListFollowsChanges()
+{
+    QFETCH(ItemEdit, edit);
+
+    ComboFixture changed(QRect(0, 0, 100, 24));
+    changed.fill(9);
+    QVERIFY(changed.show());
+    const OpenListWalk before = openAndWalk(changed.combo);
+    applyItemEdit(changed.combo, edit);
+    const OpenListWalk after = openAndWalk(changed.combo);
+
+    ComboFixture fresh(QRect(0, 0, 100, 24));
+    fresh.fill(9);
+    applyItemEdit(fresh.combo, edit);
+    QVERIFY(fresh.show());
+    const OpenListWalk expected = openAndWalk(fresh.combo);
+    QVERIFY(expected.current != before.current || expected.cells != before.cells);
+
+    QCOMPARE(after.current, expected.current);
+    QCOMPARE(after.highlighted, expected.highlighted);
+    QCOMPARE(after.cells, expected.cells);
+    QCOMPARE(after.picture, expected.picture);
 }
 
 void TestVxComboBox::listFrame()

@@ -4,8 +4,12 @@
 
 #include <QtGui/qpainter.h>
 #include <QtTest/qsignalspy.h>
+#include <QtWidgets/qproxystyle.h>
 #include <QtWidgets/qscrollbar.h>
 #include <QtWidgets/qstyle.h>
+#include <QtWidgets/qstylefactory.h>
+
+#include <utility>
 
 // An item of a fixed size, for laying out grids of known cells.
 class SizedItem : public VxListBoxItem
@@ -15,10 +19,51 @@ public:
     int height(const VxListBox *) const override { return m_size.height(); }
     int width(const VxListBox *) const override { return m_size.width(); }
     void paint(QPainter *) override { }
+    void setSize(QSize size) { m_size = size; }
 
 private:
     QSize m_size;
 };
+
+// Wider scroll bars than any other style's: they take a row off a box that
+// fits its rows to the height.
+class WideScrollBars : public QProxyStyle
+{
+public:
+    WideScrollBars() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) { }
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override
+    {
+        if (metric == PM_ScrollBarExtent)
+            return 40;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+// Changes made to a list box after it was laid out, each of which changes
+// its grid.
+enum class Edit {
+    InsertFirst,
+    Append,
+    RemoveFirst,
+    RemoveLast,
+    SetText,
+    ChangeItem,
+    MoveRow,
+    Sort,
+    ClearAndRefill,
+    ItemGrew,
+    Font,
+    Resize,
+    FrameWidth,
+    ScrollBarPolicy,
+    Style,
+    RowModeNumber,
+    ColumnModeFit,
+    FixedWidth,
+    FixedHeight,
+};
+Q_DECLARE_METATYPE(Edit)
 
 class TestVxListBox : public QObject
 {
@@ -37,6 +82,8 @@ private Q_SLOTS:
     void itemsFollowTheGrid();
     void clickedOnEmptySpace();
     void keysFollowTheGrid();
+    void layoutFollowsChanges_data();
+    void layoutFollowsChanges();
     void plainItemIsNotOurs();
 };
 
@@ -334,6 +381,225 @@ void TestVxListBox::keysFollowTheGrid()
     QCOMPARE(box.currentItem(), 2);
     QTest::keyClick(&box, Qt::Key_End);
     QCOMPARE(box.currentItem(), 6);
+}
+
+static QPixmap filledPixmap(QSize size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::blue);
+    return pixmap;
+}
+
+// Sixteen items of unequal widths, one of them taller, in columns fitted to
+// the height; the item at 3 is a SizedItem.
+static void fillColumns(VxListBox *box)
+{
+    box->setFocusPolicy(Qt::NoFocus); // no focus frame in the pictures
+    box->setRowMode(VxListBox::FitToHeight);
+    box->setVariableWidth(true);
+    box->resize(200, 110);
+    for (int i = 0; i < 16; ++i) {
+        if (i == 3)
+            new SizedItem(box, QSize(30, 17));
+        else if (i == 9)
+            box->insertItem(filledPixmap(QSize(12, 24)), QStringLiteral("tall"));
+        else
+            box->insertItem(QStringLiteral("item ") + QString(i % 5 + 1, QLatin1Char('m')));
+    }
+}
+
+static void applyEdit(VxListBox *box, Edit edit, QStyle *style)
+{
+    switch (edit) {
+    case Edit::InsertFirst:
+        box->insertItem(QStringLiteral("a much wider first item"), 0);
+        break;
+    case Edit::Append:
+        box->insertStringList({ QStringLiteral("one more"), QStringLiteral("and the last") });
+        break;
+    case Edit::RemoveFirst:
+        box->removeItem(0);
+        break;
+    case Edit::RemoveLast:
+        box->removeItem(box->count() - 1);
+        break;
+    case Edit::SetText:
+        box->item(2)->setText(QStringLiteral("a text much wider than the others"));
+        break;
+    case Edit::ChangeItem:
+        box->changeItem(new VxListBoxPixmap(filledPixmap(QSize(30, 40)), QStringLiteral("taller")),
+                        1);
+        break;
+    case Edit::MoveRow:
+        QVERIFY(box->model()->moveRow(QModelIndex(), 4, QModelIndex(), 12));
+        break;
+    case Edit::Sort:
+        box->sortItems(Qt::DescendingOrder);
+        break;
+    case Edit::ClearAndRefill:
+        box->clear();
+        box->insertStringList({ QStringLiteral("new"), QStringLiteral("items, fewer"),
+                                QStringLiteral("of"), QStringLiteral("other widths") });
+        break;
+    case Edit::ItemGrew:
+        // An item that changes its size without its text asks for a layout.
+        static_cast<SizedItem *>(box->item(3))->setSize(QSize(150, 50));
+        box->triggerUpdate(true);
+        break;
+    case Edit::Font: {
+        QFont font = box->font();
+        font.setPixelSize(20);
+        box->setFont(font);
+        break;
+    }
+    case Edit::Resize:
+        box->resize(160, 70);
+        break;
+    case Edit::FrameWidth:
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setLineWidth(8);
+        break;
+    case Edit::ScrollBarPolicy:
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        break;
+    case Edit::Style:
+        box->setStyle(style);
+        break;
+    case Edit::RowModeNumber:
+        box->setRowMode(4);
+        break;
+    case Edit::ColumnModeFit:
+        box->setColumnMode(VxListBox::FitToWidth);
+        break;
+    case Edit::FixedWidth:
+        box->setVariableWidth(false);
+        break;
+    case Edit::FixedHeight:
+        box->setVariableHeight(false);
+        break;
+    }
+}
+
+// Where the keys take the current item from the first one. Page Down goes by
+// the viewport, which a hidden box has not sized yet.
+static QList<int> keyWalk(VxListBox *box, bool pageDown = false)
+{
+    box->setCurrentItem(0);
+    QList<int> visited;
+    QList<Qt::Key> keys = { Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left,
+                            Qt::Key_End,   Qt::Key_Left,  Qt::Key_Home };
+    if (pageDown)
+        keys.append(Qt::Key_PageDown);
+    for (Qt::Key key : std::as_const(keys)) {
+        QTest::keyClick(box, key);
+        visited.append(box->currentItem());
+    }
+    return visited;
+}
+
+static QList<QRect> cells(VxListBox *box)
+{
+    QList<QRect> result;
+    for (int i = 0; i < box->count(); ++i)
+        result.append(box->visualItemRect(box->QListWidget::item(i)));
+    return result;
+}
+
+void TestVxListBox::layoutFollowsChanges_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("shown");
+
+    const QList<std::pair<const char *, Edit>> edits = {
+        { "insert at the front", Edit::InsertFirst },
+        { "append", Edit::Append },
+        { "remove the first", Edit::RemoveFirst },
+        { "remove the last", Edit::RemoveLast },
+        { "new text", Edit::SetText },
+        { "item replaced", Edit::ChangeItem },
+        { "row moved", Edit::MoveRow },
+        { "sorted", Edit::Sort },
+        { "cleared and refilled", Edit::ClearAndRefill },
+        { "item grew", Edit::ItemGrew },
+        { "font", Edit::Font },
+        { "resized", Edit::Resize },
+        { "frame width", Edit::FrameWidth },
+        { "scroll bar policy", Edit::ScrollBarPolicy },
+        { "style", Edit::Style },
+        { "fixed number of rows", Edit::RowModeNumber },
+        { "columns fit to the width", Edit::ColumnModeFit },
+        { "fixed width", Edit::FixedWidth },
+        { "fixed height", Edit::FixedHeight },
+    };
+    for (bool shown : { false, true }) {
+        for (const auto &[name, edit] : edits)
+            QTest::addRow("%s, %s", shown ? "shown" : "hidden", name) << edit << shown;
+    }
+}
+
+// A box changed after it was laid out behaves as one that had the change made
+// before its first layout: the same grid, hints, key moves and pixels.
+void TestVxListBox::layoutFollowsChanges()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, shown);
+
+    WideScrollBars style;
+    // One window for both, so that both paint as active.
+    QWidget window;
+    window.resize(420, 150);
+    auto *changed = new VxListBox(&window);
+    auto *fresh = new VxListBox(&window);
+    fresh->move(210, 0);
+    fresh->hide();
+    fillColumns(changed);
+    if (shown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+    const QList<int> walkBefore = keyWalk(changed);
+    const int rowsBefore = changed->numRows();
+    const int columnsBefore = changed->numColumns();
+    const QSize hintBefore = changed->sizeHint();
+    const QList<QRect> cellsBefore = cells(changed);
+    applyEdit(changed, edit, &style);
+    QCoreApplication::processEvents();
+    // A new text takes its room at the next layout, as in the widget
+    // library's list box; the keys and the hints follow it at once.
+    if (shown && edit == Edit::SetText)
+        changed->doItemsLayout();
+
+    fillColumns(fresh);
+    applyEdit(fresh, edit, &style);
+    // Each edit changes something a stale layout would still show.
+    QVERIFY(fresh->numRows() != rowsBefore || fresh->numColumns() != columnsBefore
+            || fresh->sizeHint() != hintBefore || keyWalk(fresh) != walkBefore
+            || cells(fresh) != cellsBefore);
+
+    QCOMPARE(changed->numRows(), fresh->numRows());
+    QCOMPARE(changed->numColumns(), fresh->numColumns());
+    // A shown box keeps its size hints (until a font change).
+    if (!shown) {
+        QCOMPARE(changed->sizeHint(), fresh->sizeHint());
+        QCOMPARE(changed->minimumSizeHint(), fresh->minimumSizeHint());
+    }
+    QCOMPARE(keyWalk(changed), keyWalk(fresh));
+
+    window.show();
+    fresh->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    QCOMPARE(keyWalk(changed, true), keyWalk(fresh, true));
+    for (VxListBox *box : { changed, fresh }) {
+        box->clearFocus(); // the window gave it to the first box
+        box->setCurrentItem(0);
+        box->horizontalScrollBar()->setValue(0);
+        box->verticalScrollBar()->setValue(0);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(cells(changed), cells(fresh));
+    QCOMPARE(changed->viewport()->grab().toImage(), fresh->viewport()->grab().toImage());
 }
 
 void TestVxListBox::plainItemIsNotOurs()

@@ -16,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // The style in other processes: each test runs child processes (this program
 // with --child) in a folder of its own, whose ftok file gives the segment a
 // key no other test uses; the segment and its lock are removed afterwards.
@@ -144,6 +148,55 @@ private:
     shmid_ds m_status = {};
     uchar *m_data = nullptr;
 };
+
+// Another user, for segments and locks that are not ours.
+uid_t otherUser()
+{
+    const passwd *nobody = getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
+
+// Makes the segment holding bytes, or else the lock, under key as creator (in
+// a forked child that takes that uid), then gives it owner and mode. The id,
+// or -1.
+int makeAs(key_t key, uid_t creator, uid_t owner, int mode, const QByteArray *bytes)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (creator != geteuid() && setuid(creator) != 0)
+            _exit(1);
+        if (!bytes)
+            _exit(semget(key, 1, IPC_CREAT | IPC_EXCL | 0600) < 0 ? 1 : 0);
+        const int id = shmget(key, size_t(bytes->size()), IPC_CREAT | IPC_EXCL | 0600);
+        void *address = id < 0 ? reinterpret_cast<void *>(-1) : shmat(id, nullptr, 0);
+        if (address == reinterpret_cast<void *>(-1))
+            _exit(1);
+        std::memcpy(address, bytes->constData(), size_t(bytes->size()));
+        shmdt(address);
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)
+        || WEXITSTATUS(status) != 0) {
+        return -1;
+    }
+    if (bytes) {
+        const int id = shmget(key, 0, 0);
+        shmid_ds ds;
+        if (id < 0 || shmctl(id, IPC_STAT, &ds) < 0)
+            return -1;
+        ds.shm_perm.uid = owner;
+        ds.shm_perm.mode = mode;
+        return shmctl(id, IPC_SET, &ds) < 0 ? -1 : id;
+    }
+    const int id = semget(key, 0, 0);
+    semid_ds ds;
+    if (id < 0 || semctl(id, 0, IPC_STAT, &ds) < 0)
+        return -1;
+    ds.sem_perm.uid = owner;
+    ds.sem_perm.mode = mode;
+    return semctl(id, 0, IPC_SET, &ds) < 0 ? -1 : id;
+}
 
 const QStringList createdMessages = {
     QStringLiteral("[client] Cannot find main shared memory."),
@@ -554,6 +607,128 @@ private Q_SLOTS:
         QVERIFY(sameImages(run.records, reference(0)));
         QVERIFY(noneShared(run));
         QVERIFY(shmget(m_key, 0, 0) < 0);
+    }
+
+    // The key is easy to predict: a segment or lock that another user made,
+    // owns or may write is neither used nor removed, and the images are
+    // built privately. A segment of our own that only we may write is used.
+    void foreignSegmentOrLock_data()
+    {
+        QTest::addColumn<bool>("lock"); // the lock, else the segment
+        QTest::addColumn<bool>("otherCreator");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("why"); // empty: used
+
+        const uint self = geteuid();
+        const uint other = otherUser();
+        const QString notOurs = QStringLiteral(
+                " belongs to user %1, made by user %2, using private images.");
+        const QString writable = QStringLiteral(
+                " is writable by others (mode %1), using private images.");
+        for (const bool lock : { false, true }) {
+            const char *part = lock ? "lock" : "segment";
+            QTest::addRow("%s: other owner, 0666", part)
+                    << lock << true << true << 0666 << notOurs.arg(other).arg(other);
+            QTest::addRow("%s: other creator", part)
+                    << lock << true << false << 0600 << notOurs.arg(self).arg(other);
+            QTest::addRow("%s: other owner, our creation", part)
+                    << lock << false << true << 0600 << notOurs.arg(other).arg(self);
+            QTest::addRow("%s: own, group-writable", part)
+                    << lock << false << false << 0620 << writable.arg(QStringLiteral("620"));
+            QTest::addRow("%s: own, others may write", part)
+                    << lock << false << false << 0602 << writable.arg(QStringLiteral("602"));
+            QTest::addRow("%s: own and private", part)
+                    << lock << false << false << 0600 << QString();
+        }
+    }
+
+    void foreignSegmentOrLock()
+    {
+        QFETCH(bool, lock);
+        QFETCH(bool, otherCreator);
+        QFETCH(bool, otherOwner);
+        QFETCH(int, mode);
+        QFETCH(QString, why);
+
+        if ((otherCreator || otherOwner) && geteuid() != 0)
+            QSKIP("Making a segment of another user needs root.");
+        const uid_t self = geteuid();
+        const uid_t creator = otherCreator ? otherUser() : self;
+        const uid_t owner = otherOwner ? otherUser() : self;
+        const QList<Slot> expected = reference(0);
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(prepareFolder(m_run->path(), 0));
+
+        // Planted records that pass every check: one-pixel pictures under
+        // theme 0, in a segment large enough for the real set.
+        QByteArray planted(qsizetype(recordOffset(expected, StyleImages::SlotCount)), '\0');
+        for (int slot = 0; slot < StyleImages::SlotCount; ++slot) {
+            const qint32 record[4] = { 1, 1, 0, qint32(0xff102030 + slot) };
+            std::memcpy(planted.data() + 4 + slot * 16, record, sizeof record);
+        }
+        const int id = makeAs(m_key, creator, owner, mode, lock ? nullptr : &planted);
+        QVERIFY(id >= 0);
+        shmid_ds segmentBefore = {};
+        if (!lock) {
+            // Read once here: from now on nobody else may attach it.
+            const Segment segment(m_key);
+            QVERIFY(segment.isValid());
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(segment.data()), planted.size()),
+                     planted);
+        }
+        if (!lock)
+            QCOMPARE(shmctl(id, IPC_STAT, &segmentBefore), 0);
+
+        const Run run = runChild(0, m_pictures.path());
+        QVERIFY(run.finished);
+
+        if (why.isEmpty()) {
+            QVERIFY(allShared(run));
+            if (lock) {
+                QCOMPARE(run.messages, createdMessages);
+                QVERIFY(sameImages(run.records, expected));
+            } else {
+                QCOMPARE(run.messages, attachedMessages);
+                for (const Slot &slot : run.records)
+                    QCOMPARE(slot.width, 1);
+            }
+            return;
+        }
+
+        QStringList messages;
+        if (lock) {
+            messages << QStringLiteral("[client] Shared memory lock") + why
+                     << QStringLiteral("Creating Images...");
+        } else {
+            messages << QStringLiteral("[client] Main ram memory") + why
+                     << QStringLiteral("Creating Images...")
+                     << QStringLiteral("[server] Main ram memory") + why;
+        }
+        QCOMPARE(run.messages, messages);
+        QVERIFY(sameImages(run.records, expected));
+        QVERIFY(noneShared(run));
+
+        if (lock) {
+            // Still there, never operated on, and no segment was made under it.
+            QCOMPARE(semget(m_key, 0, 0), id);
+            semid_ds after;
+            QCOMPARE(semctl(id, 0, IPC_STAT, &after), 0);
+            QCOMPARE(after.sem_otime, time_t(0));
+            QVERIFY(shmget(m_key, 0, 0) < 0);
+            return;
+        }
+        // Still there, not marked for removal, never attached since, unchanged.
+        QCOMPARE(shmget(m_key, 0, 0), id);
+        shmid_ds after;
+        QCOMPARE(shmctl(id, IPC_STAT, &after), 0);
+        QCOMPARE(after.shm_perm.mode & SHM_DEST, 0);
+        QCOMPARE(after.shm_lpid, segmentBefore.shm_lpid);
+        QCOMPARE(after.shm_atime, segmentBefore.shm_atime);
+        const Segment segment(m_key);
+        QVERIFY(segment.isValid());
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(segment.data()), planted.size()),
+                 planted);
     }
 
     // A process killed while it holds the lock, before or while it fills the
