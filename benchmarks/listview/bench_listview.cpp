@@ -290,16 +290,14 @@ int main(int argc, char **argv)
 
     for (const Case &c : cases) {
         for (int n : c.sizes) {
-            const std::string suffix = std::string("/") + c.name + '/' + std::to_string(n);
-            auto *ours = benchmark::RegisterBenchmark(("ours" + suffix).c_str(), c.ours, n);
-            ours->Unit(benchmark::kMicrosecond);
-            if (c.manualTime)
-                ours->UseManualTime();
-            if (c.qt) {
-                auto *qt = benchmark::RegisterBenchmark(("qt" + suffix).c_str(), c.qt, n);
-                qt->Unit(benchmark::kMicrosecond);
+            for (const auto &[side, run] : { std::pair("ours", c.ours), std::pair("qt", c.qt) }) {
+                if (!run)
+                    continue;
+                const std::string name = std::string(side) + '/' + c.name + '/' + std::to_string(n);
+                auto *registered = benchmark::RegisterBenchmark(name.c_str(), run, n);
+                registered->Unit(benchmark::kMicrosecond);
                 if (c.manualTime)
-                    qt->UseManualTime();
+                    registered->UseManualTime();
             }
         }
     }
