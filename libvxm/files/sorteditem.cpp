@@ -2,6 +2,8 @@
 
 #include <QtCore/qregularexpression.h>
 
+#include <algorithm>
+
 #include <utility>
 
 QString SortedItem::orderKey(int position)
@@ -12,16 +14,31 @@ QString SortedItem::orderKey(int position)
 
 bool SortedItem::orderKeyLess(const QString &a, const QString &b)
 {
-    // Compared as text, "1000" would come between "100" and "101". Keys
-    // that are no number come after all that are, in text order.
-    bool aIsNumber = false;
-    bool bIsNumber = false;
-    const qulonglong aNumber = a.toULongLong(&aIsNumber);
-    const qulonglong bNumber = b.toULongLong(&bIsNumber);
-    if (aIsNumber != bIsNumber)
+    // Compared as text, "1000" would come between "100" and "101". Without
+    // its leading zeros, a shorter number is the smaller one. Keys that are
+    // no number come after all that are, in text order.
+    auto isNumber = [](QStringView key) {
+        return !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        });
+    };
+    auto significant = [](QStringView key) {
+        qsizetype zeros = 0;
+        while (zeros + 1 < key.size() && key.at(zeros) == u'0')
+            ++zeros;
+        return key.mid(zeros);
+    };
+    const bool aIsNumber = isNumber(a);
+    if (aIsNumber != isNumber(b))
         return aIsNumber;
-    if (aIsNumber && aNumber != bNumber)
-        return aNumber < bNumber;
+    if (aIsNumber) {
+        const QStringView aDigits = significant(a);
+        const QStringView bDigits = significant(b);
+        if (aDigits.size() != bDigits.size())
+            return aDigits.size() < bDigits.size();
+        if (const int order = aDigits.compare(bDigits))
+            return order < 0;
+    }
     return a.compare(b) < 0;
 }
 

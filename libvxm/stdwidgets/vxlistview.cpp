@@ -701,6 +701,9 @@ void VxListView::settleOrder(bool renamed) const
             return;
     }
     d->order = Order::Sorted;
+    // A stable sort of rows already in order would move nothing.
+    if (isOrdered(invisibleRootItem()))
+        return;
     // Column 0 always exists; operator< compares the keys of the real sort
     // column, which may lie beyond the last one. The sort is stable.
     const_cast<VxListView *>(this)->sortItems(0, d->ascending ? Qt::AscendingOrder
@@ -716,11 +719,25 @@ bool VxListView::isInPlace(const VxListViewItem *item) const
     const QTreeWidgetItem *up = parentOf(item);
     const QTreeWidgetItem *above = up->child(index - 1);
     const QTreeWidgetItem *below = up->child(index + 1);
-    // The sort moves a row up past the one above when it compares before it.
-    auto movesUp = [this](const QTreeWidgetItem *upper, const QTreeWidgetItem *lower) {
-        return d->ascending ? *lower < *upper : *upper < *lower;
-    };
-    return !(above && movesUp(above, item)) && !(below && movesUp(item, below));
+    return !(above && sortsBefore(item, above)) && !(below && sortsBefore(below, item));
+}
+
+bool VxListView::isOrdered(const QTreeWidgetItem *parent) const
+{
+    for (int i = 0, count = parent->childCount(); i < count; ++i) {
+        const QTreeWidgetItem *child = parent->child(i);
+        if (i > 0 && sortsBefore(child, parent->child(i - 1)))
+            return false;
+        if (child->childCount() > 0 && !isOrdered(child))
+            return false;
+    }
+    return true;
+}
+
+// Whether the sort moves \a lower up past \a upper, the row above it.
+bool VxListView::sortsBefore(const QTreeWidgetItem *lower, const QTreeWidgetItem *upper) const
+{
+    return d->ascending ? *lower < *upper : *upper < *lower;
 }
 
 QTreeWidgetItem *VxListView::parentOf(const QTreeWidgetItem *node) const

@@ -248,6 +248,8 @@ private:
     void forgetRenamed();
     void settleOrder(bool renamed) const;
     bool isInPlace(const VxListViewItem *item) const;
+    bool isOrdered(const QTreeWidgetItem *parent) const;
+    bool sortsBefore(const QTreeWidgetItem *lower, const QTreeWidgetItem *upper) const;
     void reconfigureItems();
     void relayCurrentChanged();
     bool isOnCheckBox(const VxListViewItem *item, const QPoint &viewportPos) const;
