@@ -21,6 +21,16 @@ public:
 
     /*! The order key, whatever the column and direction. */
     QString key(int column, bool ascending) const override;
+    /*! Orders by the number of the keys, so that "1000" follows "999". */
+    bool operator<(const QTreeWidgetItem &other) const override;
+
+    /*!
+        The key of \a position: three digits with zeros in front ("007"),
+        all the digits from 1000 on.
+    */
+    static QString orderKey(int position);
+    /*! Whether key \a a comes before key \a b: by number, then as text. */
+    static bool orderKeyLess(const QString &a, const QString &b);
 
     /*! Exchanges keys with the row above; nothing at the top. */
     void up();

@@ -1,6 +1,7 @@
 #include "standartdirectorydialog.h"
 
 #include "iconselector.h"
+#include "sorteditem.h"
 #include "vxfiledialog.h"
 #include "vxmiconlistitem.h"
 
@@ -11,7 +12,6 @@
 
 #include <QtCore/qdir.h>
 #include <QtCore/qfileinfo.h>
-#include <QtCore/qregularexpression.h>
 #include <QtCore/qobject.h>
 #include <QtCore/qstringlist.h>
 #include <QtWidgets/qheaderview.h>
@@ -29,11 +29,23 @@ const QString fallbackIcon = QStringLiteral("folder2");
 
 enum Column { TitleColumn, PathColumn, IconColumn, KeyColumn };
 
-QString orderKey(int number)
+// A row ordered by the number of its key, so that "1000" follows "999".
+class FolderRow : public VxListViewItem
 {
-    static const QRegularExpression blank(QStringLiteral("\\s"));
-    return QStringLiteral("%1").arg(number, 3, 10).replace(blank, QStringLiteral("0"));
-}
+public:
+    FolderRow(VxListView *list, const QString &title, const QString &folder, const QString &icon,
+              int number)
+        : VxListViewItem(list, title, folder, icon, SortedItem::orderKey(number))
+    { }
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const VxListView *view = listView();
+        if (!view || view->sortColumn() != KeyColumn || !dynamic_cast<const FolderRow *>(&other))
+            return VxListViewItem::operator<(other);
+        return SortedItem::orderKeyLess(text(KeyColumn), other.text(KeyColumn));
+    }
+};
 
 QPixmap stdPixmap(const QString &name)
 {
@@ -121,7 +133,7 @@ void StandartDirectoryDialog::load()
             iconName = fallbackIcon;
             picture = stdPixmap(iconName);
         }
-        auto *row = new VxListViewItem(list, text, folder, iconName, orderKey(number));
+        auto *row = new FolderRow(list, text, folder, iconName, number);
         row->setPixmap(TitleColumn, picture);
     }
 }
@@ -267,7 +279,7 @@ void StandartDirectoryDialog::doNew()
     }
 
     d->currentIcon = fallbackIcon;
-    d->newItem = new VxListViewItem(list, QString(), QString(), d->currentIcon, orderKey(number));
+    d->newItem = new FolderRow(list, QString(), QString(), d->currentIcon, number);
     d->newItem->setPixmap(TitleColumn, stdPixmap(d->currentIcon));
     list->setCurrentItem(d->newItem);
 

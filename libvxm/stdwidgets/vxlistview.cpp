@@ -9,6 +9,8 @@
 #include <QtWidgets/qstyle.h>
 #include <QtWidgets/qstyleoption.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PixmapRole = Qt::UserRole + 0x100;
@@ -44,9 +46,15 @@ class VxListViewPrivate
 {
 public:
     QList<int> alignments;
+    // What the order waits for: nothing; the rows renamed in the sort column
+    // since the last sort, each checked against its neighbours; or a sort.
+    enum class Order { Sorted, Renamed, Unsorted };
+
     int sortColumn = 0;
     bool ascending = true;
-    bool sortPending = false;
+    Order order = Order::Sorted;
+    QList<VxListViewItem *> renamed;
+    quint64 renameRound = 1;
     bool removing = false;
     int settingOpen = 0;
     bool currentChangePending = false;
@@ -316,13 +324,14 @@ VxListViewItem *VxListViewItem::nextSibling() const
 {
     const VxListView *view = listView();
     if (view)
-        view->ensureSorted();
-    if (QTreeWidgetItem *up = QTreeWidgetItem::parent())
-        return VxListView::toItem(up->child(up->indexOfChild(const_cast<VxListViewItem *>(this)) + 1));
-    if (!view)
+        view->settleOrder(false);
+    const QTreeWidgetItem *up = QTreeWidgetItem::parent();
+    if (!up && !view)
         return nullptr;
-    return VxListView::toItem(view->topLevelItem(
-            view->indexOfTopLevelItem(const_cast<VxListViewItem *>(this)) + 1));
+    const int index = siblingIndex();
+    if (index < 0)
+        return nullptr;
+    return VxListView::toItem((up ? up : view->invisibleRootItem())->child(index + 1));
 }
 
 VxListViewItem *VxListViewItem::itemAbove() const
@@ -330,7 +339,7 @@ VxListViewItem *VxListViewItem::itemAbove() const
     const VxListView *view = listView();
     if (!view)
         return nullptr;
-    view->ensureSorted();
+    view->settleOrder(false);
     return VxListView::toItem(view->QTreeWidget::itemAbove(this));
 }
 
@@ -339,8 +348,33 @@ VxListViewItem *VxListViewItem::itemBelow() const
     const VxListView *view = listView();
     if (!view)
         return nullptr;
-    view->ensureSorted();
+    view->settleOrder(false);
     return VxListView::toItem(view->QTreeWidget::itemBelow(this));
+}
+
+int VxListViewItem::siblingIndex() const
+{
+    const QTreeWidgetItem *up = QTreeWidgetItem::parent();
+    if (!up) {
+        const QTreeWidget *tree = treeWidget();
+        if (!tree)
+            return -1;
+        up = tree->invisibleRootItem();
+    }
+    if (m_index < 0 || up->child(m_index) != this) {
+        // Rows were sorted, added or removed: one pass numbers all siblings.
+        m_index = -1;
+        indexChildren(up);
+    }
+    return m_index;
+}
+
+void VxListViewItem::indexChildren(const QTreeWidgetItem *parent)
+{
+    for (int i = 0, count = parent->childCount(); i < count; ++i) {
+        if (const VxListViewItem *item = VxListView::toItem(parent->child(i)))
+            item->m_index = i;
+    }
 }
 
 int VxListViewItem::depth() const
@@ -368,7 +402,7 @@ void VxListViewItem::setData(int column, int role, const QVariant &value)
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         VxListView *view = listView();
         if (view && column == view->sortColumn())
-            view->markUnsorted();
+            view->markRenamed(this);
     }
 }
 
@@ -493,6 +527,7 @@ VxListView::VxListView(QWidget *parent, const char *name)
             return;
         setSorting(section, section == d->sortColumn ? !d->ascending : true);
     });
+    connect(model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { forgetRenamed(); });
     // Removing the current row moves the current row while the old one is
     // still there; report it once the rows are gone (see rowsAboutToBeRemoved).
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this] {
@@ -501,7 +536,11 @@ VxListView::VxListView(QWidget *parent, const char *name)
     });
 }
 
-VxListView::~VxListView() = default;
+VxListView::~VxListView()
+{
+    // The model outlives this part of the view and empties itself on the way out.
+    disconnect(model(), nullptr, this, nullptr);
+}
 
 VxListViewItem *VxListView::toItem(QTreeWidgetItem *item)
 {
@@ -595,29 +634,126 @@ bool VxListView::ascending() const
 
 void VxListView::sort()
 {
-    d->sortPending = true;
+    forgetRenamed();
+    d->order = VxListViewPrivate::Order::Unsorted;
     ensureSorted();
 }
 
-void VxListView::markUnsorted()
+void VxListView::scheduleSort()
 {
-    if (d->sortColumn < 0 || d->sortPending)
-        return;
-    d->sortPending = true;
-    // Sort before the next paint; any traversal before that sorts at once.
+    // Sort before the next paint; firstChild() and the like before that sort at once.
     QMetaObject::invokeMethod(this, [this] { ensureSorted(); }, Qt::QueuedConnection);
     viewport()->update();
 }
 
+void VxListView::forgetRenamed()
+{
+    d->renamed.clear();
+    ++d->renameRound;
+}
+
+void VxListView::markUnsorted()
+{
+    if (d->sortColumn < 0 || d->order == VxListViewPrivate::Order::Unsorted)
+        return;
+    const bool wasSorted = d->order == VxListViewPrivate::Order::Sorted;
+    forgetRenamed();
+    d->order = VxListViewPrivate::Order::Unsorted;
+    if (wasSorted)
+        scheduleSort();
+}
+
+void VxListView::markRenamed(VxListViewItem *item)
+{
+    if (d->sortColumn < 0 || d->order == VxListViewPrivate::Order::Unsorted)
+        return;
+    if (item->m_renameRound != d->renameRound) {
+        item->m_renameRound = d->renameRound;
+        d->renamed.append(item);
+    }
+    if (d->order == VxListViewPrivate::Order::Sorted) {
+        d->order = VxListViewPrivate::Order::Renamed;
+        scheduleSort();
+    }
+}
+
 void VxListView::ensureSorted() const
 {
-    if (!d->sortPending || d->sortColumn < 0 || columnCount() == 0)
+    settleOrder(true);
+}
+
+// A walk (\a renamed false) leaves renamed rows where it found them.
+void VxListView::settleOrder(bool renamed) const
+{
+    using Order = VxListViewPrivate::Order;
+    if (d->order == Order::Sorted || d->sortColumn < 0 || columnCount() == 0)
         return;
-    d->sortPending = false;
+    if (d->order == Order::Renamed) {
+        if (!renamed)
+            return;
+        // Most renames keep a row between its neighbours; then a sort would move nothing.
+        const bool inPlace = std::all_of(
+                d->renamed.cbegin(), d->renamed.cend(),
+                [this](const VxListViewItem *item) { return isInPlace(item); });
+        const_cast<VxListView *>(this)->forgetRenamed();
+        d->order = Order::Sorted;
+        if (inPlace)
+            return;
+    }
+    d->order = Order::Sorted;
+    // A stable sort of rows already in order would move nothing.
+    if (isOrdered(invisibleRootItem()))
+        return;
     // Column 0 always exists; operator< compares the keys of the real sort
     // column, which may lie beyond the last one. The sort is stable.
     const_cast<VxListView *>(this)->sortItems(0, d->ascending ? Qt::AscendingOrder
                                                              : Qt::DescendingOrder);
+}
+
+// Whether a stable sort leaves \a item where it is, the other rows being in order.
+bool VxListView::isInPlace(const VxListViewItem *item) const
+{
+    const int index = item->siblingIndex();
+    if (index < 0)
+        return true;
+    const QTreeWidgetItem *up = parentOf(item);
+    const QTreeWidgetItem *above = up->child(index - 1);
+    const QTreeWidgetItem *below = up->child(index + 1);
+    return !(above && sortsBefore(item, above)) && !(below && sortsBefore(below, item));
+}
+
+bool VxListView::isOrdered(const QTreeWidgetItem *parent) const
+{
+    for (int i = 0, count = parent->childCount(); i < count; ++i) {
+        const QTreeWidgetItem *child = parent->child(i);
+        if (i > 0 && sortsBefore(child, parent->child(i - 1)))
+            return false;
+        if (child->childCount() > 0 && !isOrdered(child))
+            return false;
+    }
+    return true;
+}
+
+// Whether the sort moves \a lower up past \a upper, the row above it.
+bool VxListView::sortsBefore(const QTreeWidgetItem *lower, const QTreeWidgetItem *upper) const
+{
+    return d->ascending ? *lower < *upper : *upper < *lower;
+}
+
+QTreeWidgetItem *VxListView::parentOf(const QTreeWidgetItem *node) const
+{
+    QTreeWidgetItem *up = node->parent();
+    return up ? up : invisibleRootItem();
+}
+
+int VxListView::siblingIndexOf(const QTreeWidgetItem *node)
+{
+    if (const VxListViewItem *item = toItem(const_cast<QTreeWidgetItem *>(node)))
+        return item->siblingIndex();
+    const QTreeWidgetItem *up = node->parent();
+    if (!up)
+        up = node->treeWidget() ? node->treeWidget()->invisibleRootItem() : nullptr;
+    return up ? up->indexOfChild(const_cast<QTreeWidgetItem *>(node)) : -1;
 }
 
 void VxListView::setTreeStepSize(int step)
@@ -708,7 +844,8 @@ void VxListView::clear()
         QTreeWidget::clear();
     }
     d->currentChangePending = false;
-    d->sortPending = false;
+    forgetRenamed();
+    d->order = VxListViewPrivate::Order::Sorted;
     viewport()->update();
 }
 
@@ -732,13 +869,10 @@ QSize VxListView::sizeHint() const
     };
     QTreeWidgetItem *item = topLevelItem(0);
     while (item && heightOf(item) == 0) {
-        if (item->childCount() > 0) {
+        if (item->childCount() > 0)
             item = item->child(0);
-        } else if (QTreeWidgetItem *up = item->parent()) {
-            item = up->child(up->indexOfChild(item) + 1);
-        } else {
-            item = topLevelItem(indexOfTopLevelItem(item) + 1);
-        }
+        else
+            item = parentOf(item)->child(siblingIndexOf(item) + 1);
     }
     const int rowHeight = item ? heightOf(item) : fm.height() + 2 * itemMargin();
     d->sizeHint = QSize(w, headerHint.height() + 2 * rowHeight);
@@ -779,6 +913,25 @@ void VxListView::paintEvent(QPaintEvent *event)
     QTreeWidget::paintEvent(event);
 }
 
+void VxListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                             const QList<int> &roles)
+{
+    // A new text leaves the row as high as setup() made it, and the header
+    // fits its columns on its own timer. Asking for the row's height now
+    // would fit them at once, measuring up to a thousand rows for each
+    // renamed one; painting the view again is enough.
+    const bool textOnly = !roles.isEmpty()
+            && std::all_of(roles.cbegin(), roles.cend(), [](int role) {
+                   return role == Qt::DisplayRole || role == Qt::EditRole;
+               });
+    if (textOnly && topLeft == bottomRight && state() != EditingState
+        && !isPersistentEditorOpen(topLeft)) {
+        viewport()->update();
+        return;
+    }
+    QTreeWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
 void VxListView::rowsInserted(const QModelIndex &parent, int start, int end)
 {
     QTreeWidget::rowsInserted(parent, start, end);
@@ -789,6 +942,11 @@ void VxListView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int 
 {
     // Runs before the selection model moves the current row.
     d->removing = true;
+    // A row that goes may be a renamed one, or hold some: settle by a sort.
+    if (d->order == VxListViewPrivate::Order::Renamed) {
+        forgetRenamed();
+        d->order = VxListViewPrivate::Order::Unsorted;
+    }
     QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
 }
 
@@ -873,10 +1031,8 @@ void VxListView::drawBranches(QPainter *painter, const QRect &rect,
     const int contentOffset = verticalOffset();
     QPolygon dots;
 
-    auto hasLaterSibling = [this](QTreeWidgetItem *node) {
-        if (QTreeWidgetItem *up = node->parent())
-            return up->indexOfChild(node) + 1 < up->childCount();
-        return indexOfTopLevelItem(node) + 1 < topLevelItemCount();
+    auto hasLaterSibling = [this](const QTreeWidgetItem *node) {
+        return siblingIndexOf(node) + 1 < parentOf(node)->childCount();
     };
 
     // Ancestor columns: a line through the row where the ancestor goes on.

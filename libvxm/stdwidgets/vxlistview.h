@@ -102,9 +102,15 @@ private:
     friend class VxListViewDelegate;
 
     void ensureSetUp();
+    int siblingIndex() const;
+    static void indexChildren(const QTreeWidgetItem *parent);
 
     int m_height = 0;
     bool m_configured = false;
+    // The place among the siblings when last looked up; checked before use.
+    mutable int m_index = -1;
+    // Equal to the view's rename round while the row waits in its list of renamed rows.
+    quint64 m_renameRound = 0;
 };
 
 /*!
@@ -171,8 +177,11 @@ public:
     void sort();
     /*!
         Sorts now if rows were added or renamed since the last sort. The
-        view's own traversals do this; call it before walking the rows with
-        a QTreeWidgetItemIterator.
+        view does this before it paints and in firstChild(), setCurrentItem()
+        and ensureItemVisible(); call it before walking the rows with a
+        QTreeWidgetItemIterator. itemBelow(), itemAbove() and nextSibling()
+        take in added rows but leave renamed rows where they are until then,
+        so a walk that renames the rows it passes sees each row once.
     */
     void ensureSorted() const;
 
@@ -221,6 +230,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void drawBranches(QPainter *painter, const QRect &rect,
                       const QModelIndex &index) const override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
 
@@ -229,7 +240,16 @@ private:
     friend class VxListViewDelegate;
 
     static VxListViewItem *toItem(QTreeWidgetItem *item);
+    static int siblingIndexOf(const QTreeWidgetItem *node);
+    QTreeWidgetItem *parentOf(const QTreeWidgetItem *node) const;
     void markUnsorted();
+    void markRenamed(VxListViewItem *item);
+    void scheduleSort();
+    void forgetRenamed();
+    void settleOrder(bool renamed) const;
+    bool isInPlace(const VxListViewItem *item) const;
+    bool isOrdered(const QTreeWidgetItem *parent) const;
+    bool sortsBefore(const QTreeWidgetItem *lower, const QTreeWidgetItem *upper) const;
     void reconfigureItems();
     void relayCurrentChanged();
     bool isOnCheckBox(const VxListViewItem *item, const QPoint &viewportPos) const;

@@ -98,7 +98,6 @@ private Q_SLOTS:
     void bookmarkManagerLook();
     void bookmarkOperations_data();
     void bookmarkOperations();
-    void bookmarkKeysPastThreeDigits();
     void movedRowStaysVisible();
     void bookmarkResults_data();
     void bookmarkResults();
@@ -416,6 +415,17 @@ void TestFileDialogs::bookmarkOperations_data()
     QTest::newRow("eleven rows, down from 009")
             << eleven << QStringList { u"row:9"_s, u"doDown"_s } << elevenMoved << u"/p9"_s
             << u"UdRG"_s;
+    // Keys past "999" keep all their digits; the rows still follow their numbers.
+    const QStringList many = numbered(1200);
+    QStringList manyMoved = many;
+    manyMoved.move(999, 1000);
+    QStringList manyRemoved = many;
+    manyRemoved.removeAt(100);
+    QTest::newRow("1200 rows") << many << QStringList() << many << u"/p0"_s << u"uDRG"_s;
+    QTest::newRow("1200 rows, down from 999") << many << QStringList{ u"row:999"_s, u"doDown"_s }
+                                              << manyMoved << u"/p999"_s << u"UDRG"_s;
+    QTest::newRow("1200 rows, remove row 100") << many << QStringList{ u"row:100"_s, u"doRemove"_s }
+                                               << manyRemoved << u"/p101"_s << u"UDRG"_s;
 }
 
 void TestFileDialogs::bookmarkOperations()
@@ -455,20 +465,6 @@ void TestFileDialogs::bookmarkOperations()
     QCOMPARE(buttonStates(manager), buttons);
     QVERIFY(manager.goBookmark().isNull());
     QCOMPARE(manager.result(), 0);
-}
-
-// Keys past "999" keep all their digits and sort as text, so the 1001st
-// row shows between the 101st and the 102nd.
-void TestFileDialogs::bookmarkKeysPastThreeDigits()
-{
-    const QStringList input = numbered(1001);
-    const BookmarkManager manager(input);
-    const QList<VxListViewItem *> shown = rows(manager.list);
-    QCOMPARE(shown.size(), 1001);
-    QCOMPARE(shown.at(101)->text(0), u"/p1000"_s);
-    QCOMPARE(shown.at(101)->key(0, true), u"1000"_s);
-    QCOMPARE(shown.at(100)->key(0, true), u"100"_s);
-    QCOMPARE(shown.at(102)->key(0, true), u"101"_s);
 }
 
 // Moving a row does not change the current row, so the view would not

@@ -28,6 +28,7 @@
 #include <QtWidgets/qmessagebox.h>
 
 #include <functional>
+#include <numeric>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -105,6 +106,24 @@ QString states(const StandartDirectoryDialog &dialog)
     return result;
 }
 
+// Entries 0 to count - 1 of the settings file, icon "home", path "/p" + number.
+QString numberedEntries(int count)
+{
+    QString text = u"[StandartFolders]\n"_s;
+    for (int i = 0; i < count; ++i)
+        text += u"%1_icon = home\n%1_path = /p%1\n"_s.arg(i);
+    return text;
+}
+
+// The rows of numberedEntries(count), in display order.
+QStringList numberedRows(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(u"|/p%1|home|%2"_s.arg(i).arg(i, 3, 10, QChar(u'0')));
+    return list;
+}
+
 QImage argb(const QPixmap &pixmap)
 {
     return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -172,6 +191,8 @@ private Q_SLOTS:
     void loading();
     void operations_data();
     void operations();
+    void operationsPastThreeDigits_data();
+    void operationsPastThreeDigits();
     void newRowStartsSelected();
     void closingWritesNothing();
     void saveLeavesOutUnstorableRows_data();
@@ -499,19 +520,10 @@ void TestStdFolders::loading_data()
             << QStringList { u"|/a|home|000"_s } << u"udNRTIPF"_s << QString()
             << u"[StandartFolders]\n0_icon = home\n0_path = /a\n"_s;
     QTest::newRow("numbers past two digits")
-            << [] {
-                   QString text = u"[StandartFolders]\n"_s;
-                   for (int i = 0; i < 12; ++i)
-                       text += u"%1_icon = home\n%1_path = /p%1\n"_s.arg(i);
-                   return text;
-               }()
-            << [] {
-                   QStringList list;
-                   for (int i = 0; i < 12; ++i)
-                       list.append(u"|/p%1|home|%2"_s.arg(i).arg(i, 3, 10, QChar(u'0')));
-                   return list;
-               }()
-            << u"uDNRTIPF"_s << QString() << QString();
+            << numberedEntries(12) << numberedRows(12) << u"uDNRTIPF"_s << QString() << QString();
+    // "1000" follows "999", not "100".
+    QTest::newRow("numbers past three digits") << numberedEntries(1200) << numberedRows(1200)
+                                               << u"uDNRTIPF"_s << QString() << QString();
 }
 
 void TestStdFolders::loading()
@@ -726,6 +738,53 @@ void TestStdFolders::operations()
     for (const QString &r : rows(again.list))
         reread.append(r.section(u'|', 0, 2));
     QCOMPARE(reread, kept);
+}
+
+void TestStdFolders::operationsPastThreeDigits_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("operation");
+    // Paths of the rows in display order, from the numbers of numberedEntries(1200).
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<int>("current");
+
+    QList<int> numbers(1200);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    QList<int> removed = numbers;
+    removed.removeAt(100);
+    QList<int> moved = numbers;
+    moved.move(999, 1000);
+    QList<int> added = numbers;
+    added.append(-1);
+
+    QTest::newRow("remove row 100") << 100 << u"doRemove"_s << removed << 100;
+    QTest::newRow("down from 999") << 999 << u"doDown"_s << moved << 1000;
+    QTest::newRow("new row after 1199") << 0 << u"doNew"_s << added << 1200;
+}
+
+// Past "999" the keys keep all their digits and the rows follow their numbers.
+void TestStdFolders::operationsPastThreeDigits()
+{
+    QFETCH(int, row);
+    QFETCH(QString, operation);
+    QFETCH(QList<int>, order);
+    QFETCH(int, current);
+
+    writeSettings(numberedEntries(1200));
+    Editor dialog;
+    dialog.list->setCurrentItem(::row(dialog.list, row));
+    QVERIFY(QMetaObject::invokeMethod(&dialog, operation.toLatin1().constData()));
+
+    QStringList expected;
+    for (int i = 0; i < order.size(); ++i) {
+        const QString path = order.at(i) < 0 ? QDir::homePath() : u"/p%1"_s.arg(order.at(i));
+        expected.append(path + u'|' + u"%1"_s.arg(i, 3, 10, QChar(u'0')));
+    }
+    QStringList shown;
+    for (const QString &r : rows(dialog.list))
+        shown.append(r.section(u'|', 1, 1) + u'|' + r.section(u'|', 3, 3));
+    QCOMPARE(shown, expected);
+    QCOMPARE(dialog.list->currentItem(), ::row(dialog.list, current));
 }
 
 void TestStdFolders::newRowStartsSelected()

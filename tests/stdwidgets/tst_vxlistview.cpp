@@ -6,6 +6,9 @@
 #include <QtWidgets/qheaderview.h>
 #include <QtWidgets/qstyle.h>
 
+#include <memory>
+#include <vector>
+
 // An item whose height is fixed, as a file view's rows set theirs.
 class FixedItem : public VxListViewItem
 {
@@ -71,6 +74,10 @@ private Q_SLOTS:
     void order_data();
     void order();
     void renamingResorts();
+    void changesThenWalks_data();
+    void changesThenWalks();
+    void renamingWalk_data();
+    void renamingWalk();
     void clicked_data();
     void clicked();
     void openingFillsChildrenOnce();
@@ -389,6 +396,248 @@ void TestVxListView::renamingResorts()
     a->setText(0, QStringLiteral("z"));
     QCOMPARE(view.firstChild()->text(0), QStringLiteral("b"));
     QCOMPARE(view.firstChild()->nextSibling(), a);
+}
+
+namespace {
+
+// Every row reached from the first with itemBelow, children after a "-".
+QStringList rowsBelow(const VxListView &view)
+{
+    QStringList rows;
+    for (VxListViewItem *item = view.firstChild(); item; item = item->itemBelow())
+        rows.append(QString(item->depth(), u'-') + item->text(0));
+    return rows;
+}
+
+QStringList rowsAbove(const VxListView &view)
+{
+    VxListViewItem *item = view.firstChild();
+    while (item && item->itemBelow())
+        item = item->itemBelow();
+    QStringList rows;
+    for (; item; item = item->itemAbove())
+        rows.prepend(QString(item->depth(), u'-') + item->text(0));
+    return rows;
+}
+
+// The same with firstChild and nextSibling, into open rows only.
+void addSiblings(QStringList &rows, VxListViewItem *first)
+{
+    for (VxListViewItem *item = first; item; item = item->nextSibling()) {
+        rows.append(QString(item->depth(), u'-') + item->text(0));
+        if (item->isOpen())
+            addSiblings(rows, item->firstChild());
+    }
+}
+
+VxListViewItem *findRow(const VxListView &view, const QString &text)
+{
+    for (QTreeWidgetItemIterator it(const_cast<VxListView *>(&view)); *it; ++it) {
+        if ((*it)->text(0) == text)
+            return static_cast<VxListViewItem *>(*it);
+    }
+    return nullptr;
+}
+
+// A view that shows a tree a, b (open, with b1, b2, b3), c; column 1 holds
+// a second key in the opposite order.
+void fillTree(VxListView &view)
+{
+    view.addColumn(QStringLiteral("Name"));
+    view.addColumn(QStringLiteral("Rank"));
+    view.setRootIsDecorated(true);
+    for (const char *name : { "a", "b", "c" })
+        new VxListViewItem(&view, QString::fromLatin1(name));
+    VxListViewItem *b = findRow(view, QStringLiteral("b"));
+    for (const char *name : { "b1", "b2", "b3" })
+        new VxListViewItem(b, QString::fromLatin1(name));
+    const QStringList ranks = { "a:3", "b:2", "c:1", "b1:3", "b2:2", "b3:1" };
+    for (const QString &rank : ranks)
+        findRow(view, rank.section(u':', 0, 0))->setText(1, rank.section(u':', 1));
+    b->setOpen(true);
+}
+
+// A view built at once with the rows of \a model in their present order.
+void copyRows(VxListView &copy, VxListViewItem *parent, VxListViewItem *first)
+{
+    VxListViewItem *after = nullptr;
+    for (VxListViewItem *item = first; item; item = item->nextSibling()) {
+        auto *row = parent ? new VxListViewItem(parent, after) : new VxListViewItem(&copy, after);
+        row->setText(0, item->text(0));
+        row->setText(1, item->text(1));
+        copyRows(copy, row, item->firstChild());
+        row->setOpen(item->isOpen());
+        after = row;
+    }
+}
+
+} // namespace
+
+// Rows remember their place among their siblings and the view sorts
+// lazily: after each kind of change the walks and the picture are those of
+// a view built afresh with the same rows.
+void TestVxListView::changesThenWalks_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList tree = { "a", "b", "-b1", "-b2", "-b3", "c" };
+    QTest::newRow("untouched") << QStringList() << tree;
+    QTest::newRow("rename in place")
+            << QStringList{ "rename b2 b25" } << QStringList{ "a", "b", "-b1", "-b25", "-b3", "c" };
+    QTest::newRow("rename to the front")
+            << QStringList{ "rename b2 b0" } << QStringList{ "a", "b", "-b0", "-b1", "-b3", "c" };
+    QTest::newRow("rename to the end")
+            << QStringList{ "rename a d" } << QStringList{ "b", "-b1", "-b2", "-b3", "c", "d" };
+    QTest::newRow("renames, one out of place")
+            << QStringList{ "rename b1 b15", "rename b3 b0", "rename c cc" }
+            << QStringList{ "a", "b", "-b0", "-b15", "-b2", "cc" };
+    QTest::newRow("renamed row deleted") << QStringList{ "rename b2 b0", "delete b0" }
+                                         << QStringList{ "a", "b", "-b1", "-b3", "c" };
+    QTest::newRow("parent of a renamed row deleted")
+            << QStringList{ "rename b2 b0", "delete b" } << QStringList{ "a", "c" };
+    QTest::newRow("renamed row taken") << QStringList{ "rename b3 b0", "take b0" }
+                                       << QStringList{ "a", "b", "-b1", "-b2", "c" };
+    QTest::newRow("last child deleted")
+            << QStringList{ "delete b3" } << QStringList{ "a", "b", "-b1", "-b2", "c" };
+    QTest::newRow("first child taken")
+            << QStringList{ "take b1" } << QStringList{ "a", "b", "-b2", "-b3", "c" };
+    QTest::newRow("moved under another row")
+            << QStringList{ "move c b" } << QStringList{ "a", "b", "-b1", "-b2", "-b3", "-c" };
+    QTest::newRow("moved to the top")
+            << QStringList{ "move b2 -" } << QStringList{ "a", "b", "-b1", "-b3", "b2", "c" };
+    QTest::newRow("inserted") << QStringList{ "insert b15 b", "insert 0 -" }
+                              << QStringList{ "0", "a", "b", "-b1", "-b15", "-b2", "-b3", "c" };
+    QTest::newRow("descending") << QStringList{ "sort 0 desc" }
+                                << QStringList{ "c", "b", "-b3", "-b2", "-b1", "a" };
+    QTest::newRow("descending, renamed")
+            << QStringList{ "sort 0 desc", "rename b1 b9", "rename b2 b25" }
+            << QStringList{ "c", "b", "-b9", "-b3", "-b25", "a" };
+    QTest::newRow("other column") << QStringList{ "sort 1 asc" }
+                                  << QStringList{ "c", "b", "-b3", "-b2", "-b1", "a" };
+    QTest::newRow("other column, first renamed")
+            << QStringList{ "sort 1 asc", "rename b2 b0" }
+            << QStringList{ "c", "b", "-b3", "-b0", "-b1", "a" };
+    QTest::newRow("unsorted keeps renamed and new rows where they are")
+            << QStringList{ "sort -1 asc", "rename a z", "insert y -" }
+            << QStringList{ "y", "z", "b", "-b1", "-b2", "-b3", "c" };
+    QTest::newRow("sorted again") << QStringList{ "sort -1 asc", "rename a z", "sort 0 asc" }
+                                  << QStringList{ "b", "-b1", "-b2", "-b3", "c", "z" };
+    QTest::newRow("cleared, refilled")
+            << QStringList{ "rename b2 b0", "clear", "insert y -", "insert x -" }
+            << QStringList{ "x", "y" };
+}
+
+void TestVxListView::changesThenWalks()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, shown);
+
+    VxListView view;
+    fillTree(view);
+    view.resize(200, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // Walk once, so each row has looked its place up before the changes.
+    QCOMPARE(rowsBelow(view).size(), 6);
+    std::vector<std::unique_ptr<QTreeWidgetItem>> taken;
+    for (const QString &change : std::as_const(changes)) {
+        const QStringList words = change.split(u' ');
+        VxListViewItem *row = findRow(view, words.value(1));
+        if (words.first() == u"rename") {
+            row->setText(0, words.at(2));
+        } else if (words.first() == u"delete") {
+            delete row;
+        } else if (words.first() == u"take" || words.first() == u"move") {
+            QTreeWidgetItem *up = row->QTreeWidgetItem::parent();
+            if (up)
+                up->takeChild(up->indexOfChild(row));
+            else
+                view.takeTopLevelItem(view.indexOfTopLevelItem(row));
+            if (words.first() == u"take")
+                taken.emplace_back(row);
+            else if (VxListViewItem *to = findRow(view, words.at(2)))
+                to->addChild(row);
+            else
+                view.addTopLevelItem(row);
+        } else if (words.first() == u"insert") {
+            if (VxListViewItem *to = findRow(view, words.at(2)))
+                new VxListViewItem(to, words.at(1));
+            else
+                new VxListViewItem(&view, words.at(1));
+        } else if (words.first() == u"sort") {
+            view.setSorting(words.at(1).toInt(), words.at(2) == u"asc");
+        } else if (words.first() == u"clear") {
+            view.clear();
+        }
+    }
+
+    QCOMPARE(rowsBelow(view), shown);
+    QCOMPARE(rowsAbove(view), shown);
+    QStringList siblings;
+    addSiblings(siblings, view.firstChild());
+    QCOMPARE(siblings, shown);
+
+    VxListView fresh;
+    fresh.addColumn(QStringLiteral("Name"));
+    fresh.addColumn(QStringLiteral("Rank"));
+    fresh.setRootIsDecorated(true);
+    fresh.setSorting(view.sortColumn(), view.ascending());
+    copyRows(fresh, nullptr, view.firstChild());
+    fresh.resize(view.size());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(rowsBelow(fresh), shown);
+    QCOMPARE(view.viewport()->grab().toImage(), fresh.viewport()->grab().toImage());
+}
+
+// A walk that renames the rows it passes sees each row once, in the order
+// it started with; the next look at the order sorts once, keeping the
+// current row and reporting no change of it.
+void TestVxListView::renamingWalk_data()
+{
+    QTest::addColumn<QStringList>("names"); // given to a, b, c, d in turn
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("sorts");
+
+    QTest::newRow("reversing the order")
+            << QStringList{ "z", "y", "x", "w" } << QStringList{ "w", "x", "y", "z" } << 1;
+    QTest::newRow("keeping the order")
+            << QStringList{ "a1", "b1", "c1", "d1" } << QStringList{ "a1", "b1", "c1", "d1" } << 0;
+    QTest::newRow("one row moving")
+            << QStringList{ "a", "e", "c", "d" } << QStringList{ "a", "c", "d", "e" } << 1;
+}
+
+void TestVxListView::renamingWalk()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, shown);
+    QFETCH(int, sorts);
+
+    VxListView view;
+    view.addColumn(QStringLiteral("Name"));
+    for (const char *name : { "d", "c", "b", "a" })
+        new VxListViewItem(&view, QString::fromLatin1(name));
+    VxListViewItem *b = view.firstChild()->nextSibling();
+    view.setCurrentItem(b);
+    view.setSelected(b, true);
+    QSignalSpy currentChanged(&view, qOverload<VxListViewItem *>(&VxListView::currentChanged));
+    QSignalSpy layoutChanged(view.model(), &QAbstractItemModel::layoutChanged);
+
+    QStringList visited;
+    int i = 0;
+    for (VxListViewItem *item = view.firstChild(); item; item = item->itemBelow()) {
+        visited.append(item->text(0));
+        item->setText(0, names.value(i++));
+    }
+    QCOMPARE(visited, (QStringList{ "a", "b", "c", "d" }));
+    QCOMPARE(layoutChanged.size(), 0);
+
+    QCOMPARE(rowsBelow(view), shown);
+    QCOMPARE(layoutChanged.size(), sorts);
+    QCOMPARE(view.currentItem(), b);
+    QCOMPARE(view.selectedItem(), b);
+    QCOMPARE(currentChanged.size(), 0);
 }
 
 void TestVxListView::clicked_data()
