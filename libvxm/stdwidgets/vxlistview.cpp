@@ -56,6 +56,9 @@ public:
     QList<VxListViewItem *> renamed;
     quint64 renameRound = 1;
     bool removing = false;
+    // verticalOffset() sums the heights of all rows above the view: once per paint.
+    int paintOffset = 0;
+    bool painting = false;
     int settingOpen = 0;
     bool currentChangePending = false;
     bool pressValid = false;
@@ -910,7 +913,10 @@ void VxListView::changeEvent(QEvent *event)
 void VxListView::paintEvent(QPaintEvent *event)
 {
     ensureSorted();
+    d->paintOffset = verticalOffset();
+    d->painting = true;
     QTreeWidget::paintEvent(event);
+    d->painting = false;
 }
 
 void VxListView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
@@ -1028,7 +1034,7 @@ void VxListView::drawBranches(QPainter *painter, const QRect &rect,
     const int top = rect.top();
     const int bottom = rect.top() + rect.height(); // exclusive
     const int mid = top + rect.height() / 2;
-    const int contentOffset = verticalOffset();
+    const int contentOffset = d->painting ? d->paintOffset : verticalOffset();
     QPolygon dots;
 
     auto hasLaterSibling = [this](const QTreeWidgetItem *node) {
