@@ -108,6 +108,16 @@ public:
     {
         m_environment.insert(name, value);
     }
+    // Loads the shim into the writers. In a sanitizer build AddressSanitizer
+    // would refuse to start behind a library preloaded ahead of its runtime.
+    void preload(const QString &library)
+    {
+        m_environment.insert(u"LD_PRELOAD"_s, library);
+        const QString asan = m_environment.value(u"ASAN_OPTIONS"_s);
+        m_environment.insert(u"ASAN_OPTIONS"_s,
+                             asan.isEmpty() ? u"verify_asan_link_order=0"_s
+                                            : asan + u":verify_asan_link_order=0"_s);
+    }
     // The writers run as nobody (the test runs as root).
     void setUnprivileged(bool unprivileged) { m_unprivileged = unprivileged; }
 
@@ -267,7 +277,7 @@ private Q_SLOTS:
         QTemporaryDir base;
         const QString home = makeHome(base, false);
         Writers processes(home);
-        processes.setEnvironment(u"LD_PRELOAD"_s, QStringLiteral(SLOW_SYSCALLS));
+        processes.preload(QStringLiteral(SLOW_SYSCALLS));
         processes.setEnvironment(u"VXM_SLOW_SYNC_MS"_s, QString::number(syncMs));
         for (int writer = 0; writer < writers; ++writer)
             QVERIFY(processes.add(u"--write"_s, u"w%1"_s.arg(writer), saves));
@@ -293,7 +303,7 @@ private Q_SLOTS:
         QTemporaryDir base;
         const QString home = makeHome(base, false);
         Writers holder(home);
-        holder.setEnvironment(u"LD_PRELOAD"_s, QStringLiteral(SLOW_SYSCALLS));
+        holder.preload(QStringLiteral(SLOW_SYSCALLS));
         holder.setEnvironment(u"VXM_STOP_IN_SYNC"_s, u"1"_s);
         QVERIFY(holder.add(u"--write"_s, u"w0"_s, 1));
         holder.go();
