@@ -118,9 +118,8 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
     QList<int> order(labels.size());
     for (int i = 0; i < labels.size(); ++i)
         order[i] = int(labels.size()) - 1 - i;
-    std::stable_sort(order.begin(), order.end(), [&labels](int a, int b) {
-        return labels.at(a).compare(labels.at(b)) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&labels](int a, int b) { return labels.at(a).compare(labels.at(b)) < 0; });
     QList<QTreeWidgetItem *> rows;
     rows.reserve(labels.size());
     d->storeLabels.reserve(labels.size());
