@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <memory>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -158,9 +159,20 @@ public:
     // The categories as last loaded or saved: what this store changed since
     // is what a save applies to the file.
     QList<Category> base;
+    // The positions of the categories in the order labels() lists them,
+    // made on first use: the same file is listed again and again. Copies
+    // share it until they change; a change drops it.
+    struct LabelOrder
+    {
+        QMutex mutex;
+        bool made = false;
+        QList<qsizetype> positions;
+    };
+    mutable std::shared_ptr<LabelOrder> labelOrder;
 
     void reset(const QList<Category> &list)
     {
+        labelOrder.reset();
         categories.clear();
         gaps = 0;
         indexOfId.clear();
@@ -174,6 +186,7 @@ public:
 
     void append(const Category &category)
     {
+        labelOrder.reset();
         indexOfId.insert(category.id, categories.size());
         usesOfLabel[category.label].append({ category.app, category.id });
         categories.append(category);
@@ -210,6 +223,29 @@ public:
         return orGlobal ? global : 0;
     }
 
+    // The categories' positions, sorted by label ignoring case; a stable
+    // sort, so labels() of any application comes out as a sort of its own.
+    QList<qsizetype> sortedPositions() const
+    {
+        if (!labelOrder)
+            labelOrder = std::make_shared<LabelOrder>();
+        const QMutexLocker locker(&labelOrder->mutex);
+        if (!labelOrder->made) {
+            QList<qsizetype> &positions = labelOrder->positions;
+            positions.reserve(categories.size() - gaps);
+            for (qsizetype i = 0; i < categories.size(); ++i) {
+                if (categories.at(i).id != 0)
+                    positions.append(i);
+            }
+            // Ignoring case keeps the order the same on every machine, whatever its locale.
+            std::stable_sort(positions.begin(), positions.end(), [this](qsizetype a, qsizetype b) {
+                return compareIgnoringCase(categories.at(a).label, categories.at(b).label) < 0;
+            });
+            labelOrder->made = true;
+        }
+        return labelOrder->positions;
+    }
+
     bool isUsed(const QString &label) const { return usesOfLabel.contains(label); }
     qsizetype uses(const QString &label) const { return usesOfLabel.value(label).size(); }
 
@@ -229,6 +265,7 @@ public:
 
     void removeAt(qsizetype index)
     {
+        labelOrder.reset();
         Category &category = categories[index];
         forgetLabel(category);
         indexOfId.remove(category.id);
@@ -239,6 +276,7 @@ public:
 
     void relabel(qsizetype index, const QString &app, const QString &label)
     {
+        labelOrder.reset();
         Category &category = categories[index];
         forgetLabel(category);
         category.app = app;
@@ -307,6 +345,8 @@ Categories::FileRead Categories::readFile(const QString &fileName, CategoriesPri
     }
     const FileRead result = parse(content, into);
     if (result == FileRead::Read) {
+        // The stores that read this file again share the order of its labels.
+        into->labelOrder = std::make_shared<CategoriesPrivate::LabelOrder>();
         const QMutexLocker locker(&last->mutex);
         last->content = content;
         last->categories = *into;
@@ -555,15 +595,12 @@ QStringList Categories::labels(const QString &appName, bool includeGlobal,
                                ExtraLabels extra) const
 {
     QStringList result;
-    for (const Category &category : std::as_const(d->categories)) {
-        if (category.id != 0
-            && (category.app == appName || (includeGlobal && category.app.isEmpty())))
+    const QList<qsizetype> positions = d->sortedPositions();
+    for (const qsizetype position : positions) {
+        const Category &category = d->categories.at(position);
+        if (category.app == appName || (includeGlobal && category.app.isEmpty()))
             result.append(category.label);
     }
-    // Ignoring case keeps the order the same on every machine, whatever its locale.
-    std::stable_sort(result.begin(), result.end(), [](const QString &a, const QString &b) {
-        return compareIgnoringCase(a, b) < 0;
-    });
     if (extra == UnfiledLabel)
         result.append(tr("Unfiled"));
     return result;

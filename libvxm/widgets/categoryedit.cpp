@@ -14,6 +14,7 @@
 #include <QtWidgets/qmessagebox.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -111,18 +112,26 @@ void CategoryEdit::setCategories(const QList<int> &categoryIds, const QString &a
     const QString global = applicationColumnText(true);
     const QString local = applicationColumnText(false);
     // Made apart and put in all at once: one insertion into the list instead
-    // of one for each row, in the order that inserting each at the top gave.
-    QList<QTreeWidgetItem *> rows(labels.size());
+    // of one for each row. They go in already in the list's own order (its
+    // stable sort of the rows as inserting each at the top left them), so
+    // that the list's sort only checks them instead of moving them.
+    QList<int> order(labels.size());
+    for (int i = 0; i < labels.size(); ++i)
+        order[i] = int(labels.size()) - 1 - i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&labels](int a, int b) { return labels.at(a).compare(labels.at(b)) < 0; });
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(labels.size());
     d->storeLabels.reserve(labels.size());
     d->storeIds.reserve(labels.size());
-    for (int i = 0; i < labels.size(); ++i) {
+    for (const int i : std::as_const(order)) {
         const QString &label = labels.at(i);
         auto *item = new VxCheckListItem(static_cast<VxListView *>(nullptr), label);
         item->setText(1, d->store->isGlobal(label) ? global : local);
         item->setOn(i < ids.size() && ticked.contains(ids.at(i)));
         d->storeLabels.insert(item, label);
         d->storeIds.insert(item, ids.value(i));
-        rows[labels.size() - 1 - i] = item;
+        rows.append(item);
     }
     lvView->addTopLevelItems(rows);
     lvView->setSorting(0, true);

@@ -267,6 +267,76 @@ private Q_SLOTS:
                  (QList<int>{ 3, 1 }));
     }
 
+    // The store keeps the order of its labels between calls: after any change
+    // it lists what a store that saw the same changes without listing lists.
+    // Its first state comes from a file, which another store reads as well.
+    void labelsFollowEachChange_data()
+    {
+        QTest::addColumn<QStringList>("operations");
+        QTest::newRow("add") << QStringList{ u"add:A:Apple"_s, u"add:B:aardvark"_s };
+        QTest::newRow("add global") << QStringList{ u"addGlobal:AAA"_s };
+        QTest::newRow("remove") << QStringList{ u"remove:A:c6:0"_s, u"remove:B:Beta:1"_s };
+        QTest::newRow("remove global too") << QStringList{ u"remove:A:Business:1"_s };
+        QTest::newRow("remove most") << [] {
+            QStringList removals;
+            for (int i = 0; i < 30; ++i)
+                removals.append((i % 2 ? u"remove:A:C%1:0"_s : u"remove:A:c%1:0"_s).arg(i));
+            return removals;
+        }();
+        QTest::newRow("rename") << QStringList{ u"rename:A:c8:a first"_s, u"rename:B:Beta:zz"_s };
+        QTest::newRow("rename global") << QStringList{ u"renameGlobal:Business:0 first"_s };
+        QTest::newRow("make global") << QStringList{ u"setGlobal:A:c10:1"_s };
+        QTest::newRow("make local") << QStringList{ u"setGlobal:B:Business:0"_s };
+    }
+
+    void labelsFollowEachChange()
+    {
+        QFETCH(QStringList, operations);
+        const auto build = [](Categories &store) {
+            QVERIFY(store.addGlobalCategory(u"Business"_s));
+            for (int i = 0; i < 40; ++i)
+                QVERIFY(store.addCategory(u"A"_s, (i % 2 ? u"C%1"_s : u"c%1"_s).arg(i)));
+            QVERIFY(store.addCategory(u"B"_s, u"Beta"_s));
+            QVERIFY(store.addCategory(u"B"_s, u"c3"_s));
+        };
+        const auto listings = [](const Categories &store) {
+            QStringList all;
+            for (const QString &app : { u"A"_s, u"B"_s, QString() }) {
+                all += store.labels(app, true, Categories::NoExtra);
+                all.append(u"|"_s);
+                all += store.labels(app, false, Categories::NoExtra);
+                all.append(u"|"_s);
+            }
+            return all;
+        };
+        Categories original;
+        build(original);
+        const QString path = VxmTest::settingsDir() + u"/listed.xml"_s;
+        QFile::remove(path);
+        QVERIFY(original.save(path));
+        const QStringList before = listings(original);
+
+        Categories changed;
+        Categories other;
+        QVERIFY(changed.load(path));
+        QVERIFY(other.load(path));
+        QCOMPARE(listings(changed), before);
+        QCOMPARE(listings(other), before);
+        Categories fresh;
+        build(fresh);
+        for (const QString &operation : std::as_const(operations)) {
+            const QString result = run(changed, operation);
+            QVERIFY2(result != "0"_L1, qPrintable(operation));
+            QCOMPARE(run(fresh, operation), result);
+            QCOMPARE(listings(changed), listings(fresh));
+        }
+        QVERIFY(listings(changed) != before);
+        QCOMPARE(listings(other), before);
+        Categories reread;
+        QVERIFY(reread.load(path));
+        QCOMPARE(listings(reread), before);
+    }
+
     // Many removals among many categories, then renames and moves: every
     // look-up still finds what the list holds, also after a save and a load.
     void lookUpsFollowManyChanges()
