@@ -40,7 +40,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const int counts[] = { 500, 5000, 50000 };
+const std::vector<int> sizes = { 500, 5000, 50000 };
 const QString app = u"Bench"_s;
 
 // Labels in no particular order, of mixed case; every tenth is global.
@@ -315,60 +315,16 @@ void treeWalkAndSave(benchmark::State &state, int count)
     }
 }
 
-struct Row
-{
-    const char *name;
-    void (*ours)(benchmark::State &, int);
-    const char *reference;
-    void (*qt)(benchmark::State &, int);
-    bool manualTime;
-};
-
-const Row rows[] = {
-    { "addCategory x n", addCategories, "QHash::insert x n", hashInserts, true },
-    { "labels() + ids()", labelsAndIds, "sort + QHash::value x n", sortAndLookUp, false },
-    { "id()", idOf, "QHash::value", hashLookUp, false },
-    { "isGlobal()", isGlobal, "QHash::value", hashLookUp, false },
-    { "removeCategory() + addCategory()", removeCategory, "QHash::remove + insert", hashRemove,
-      false },
-    { "CategorySelect::setCategories", selectFill, "QComboBox fill", comboFill, false },
-    { "CategorySelect::setCategories, sort included", selectFill,
-      "QComboBox fill of the labels sorted ignoring case", comboFillSorted, false },
-    { "CategoryWidget opening", editorOpen, "QTreeWidget fill", treeFill, false },
-    { "CategoryWidget::newCategories", editorChoice, "QTreeWidget walk + file save",
-      treeWalkAndSave, false },
-};
-
-std::string nameOf(const char *side, const Row &row, int count)
-{
-    return std::string(side) + '/' + row.name + " n=" + std::to_string(count);
-}
-
-class RatioReporter : public VxmBench::MedianReporter
-{
-public:
-    void printRatios() const
-    {
-        std::printf("\nMedians (us), growth per tenfold step of n, ratio to Qt:\n");
-        for (const Row &row : rows) {
-            std::printf(" %s (Qt: %s)\n", row.name, row.reference);
-            double previous[2] = { 0, 0 };
-            for (const int count : counts) {
-                const double ours = median(nameOf("ours", row, count));
-                const double qt = median(nameOf("qt", row, count));
-                if (ours == 0 || qt == 0)
-                    continue;
-                std::printf("  n=%5d: ours %12.2f, Qt %12.2f, ratio %7.2f", count, ours, qt,
-                            ours / qt);
-                if (previous[0] > 0)
-                    std::printf(", growth ours %6.2f, Qt %6.2f", ours / previous[0],
-                                qt / previous[1]);
-                std::printf("\n");
-                previous[0] = ours;
-                previous[1] = qt;
-            }
-        }
-    }
+const std::vector<VxmBench::GrowthCase> rows = {
+    { "addCategory x n", "QHash::insert x n", sizes, addCategories, hashInserts, true },
+    { "labels() + ids()", "sort + QHash::value x n", sizes, labelsAndIds, sortAndLookUp, false },
+    { "id()", "QHash::value", sizes, idOf, hashLookUp, false },
+    { "isGlobal()", "QHash::value", sizes, isGlobal, hashLookUp, false },
+    { "removeCategory() + addCategory()", "QHash::remove + insert", sizes, removeCategory, hashRemove, false },
+    { "CategorySelect::setCategories", "QComboBox fill", sizes, selectFill, comboFill, false },
+    { "CategorySelect::setCategories, sort included", "QComboBox fill of the labels sorted ignoring case", sizes, selectFill, comboFillSorted, false },
+    { "CategoryWidget opening", "QTreeWidget fill", sizes, editorOpen, treeFill, false },
+    { "CategoryWidget::newCategories", "QTreeWidget walk + file save", sizes, editorChoice, treeWalkAndSave, false },
 };
 
 } // namespace
@@ -384,22 +340,11 @@ int main(int argc, char **argv)
     char **benchmarkArgv = argv;
     VxmBench::initializeWithRounds(benchmarkArgc, benchmarkArgv, 5);
 
-    for (const Row &row : rows) {
-        for (const int count : counts) {
-            for (const bool qt : { false, true }) {
-                auto *benchmark = benchmark::RegisterBenchmark(
-                        nameOf(qt ? "qt" : "ours", row, count).c_str(), qt ? row.qt : row.ours,
-                        count);
-                benchmark->Unit(benchmark::kMicrosecond);
-                if (row.manualTime)
-                    benchmark->UseManualTime();
-            }
-        }
-    }
+    VxmBench::registerGrowthCases(rows);
 
-    RatioReporter reporter;
+    VxmBench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    VxmBench::printGrowth(reporter, rows);
     benchmark::Shutdown();
     return 0;
 }

@@ -208,62 +208,12 @@ void removeFirst(benchmark::State &state, int rows)
     }
 }
 
-struct Case
-{
-    const char *name;
-    std::vector<int> sizes;
-    void (*ours)(benchmark::State &, int);
-    void (*qt)(benchmark::State &, int); // null: the case is its own reference
-    bool manualTime;
-};
-
-const Case cases[] = {
-    { "rename walk", { 100, 1000, 10000, 100000 }, renameWalkOursCold, renameWalkQtCold, true },
-    { "rename walk again",
-      { 100, 1000, 10000, 100000 },
-      renameWalkOursWarm,
-      renameWalkQtWarm,
-      true },
-    { "sibling walk", { 1000, 10000, 100000 }, siblingWalkOurs, siblingWalkQt, false },
-    { "paint bottom",
-      { 1000, 10000, 100000 },
-      paintBottom<VxListView, VxListViewItem>,
-      paintBottom<QTreeWidget, QTreeWidgetItem>,
-      false },
-    { "remove first", { 10, 100, 1000 }, removeFirst, nullptr, true },
-};
-
-class RatioReporter : public VxmBench::MedianReporter
-{
-public:
-    void printRatios() const
-    {
-        std::printf("\nMedians, growth per tenfold step, ratio to Qt (below 1 is faster):\n");
-        for (const Case &c : cases) {
-            std::printf(" %s\n", c.name);
-            double previous = 0;
-            double previousQt = 0;
-            for (int n : c.sizes) {
-                const std::string suffix = std::string("/") + c.name + '/' + std::to_string(n);
-                if (!has("ours" + suffix))
-                    continue;
-                const double ours = median("ours" + suffix);
-                const double qt = median("qt" + suffix);
-                std::printf("  %6d: ours %10.1f us", n, ours);
-                if (previous > 0)
-                    std::printf(" (x%.2f)", ours / previous);
-                if (qt > 0) {
-                    std::printf(", Qt %10.1f us", qt);
-                    if (previousQt > 0)
-                        std::printf(" (x%.2f)", qt / previousQt);
-                    std::printf(", ratio %.2f", ours / qt);
-                }
-                std::printf("\n");
-                previous = ours;
-                previousQt = qt;
-            }
-        }
-    }
+const std::vector<VxmBench::GrowthCase> cases = {
+    { "rename walk", "QTreeWidget sorting", { 100, 1000, 10000, 100000 }, renameWalkOursCold, renameWalkQtCold, true },
+    { "rename walk again", "QTreeWidget sorting", { 100, 1000, 10000, 100000 }, renameWalkOursWarm, renameWalkQtWarm, true },
+    { "sibling walk", "QTreeWidgetItemIterator", { 1000, 10000, 100000 }, siblingWalkOurs, siblingWalkQt, false },
+    { "paint bottom", "QTreeWidget", { 1000, 10000, 100000 }, paintBottom<VxListView, VxListViewItem>, paintBottom<QTreeWidget, QTreeWidgetItem>, false },
+    { "remove first", nullptr, { 10, 100, 1000 }, removeFirst, nullptr, true },
 };
 
 } // namespace
@@ -288,23 +238,11 @@ int main(int argc, char **argv)
     char **benchmarkArgv = args.data();
     VxmBench::initializeWithRounds(benchmarkArgc, benchmarkArgv, 5);
 
-    for (const Case &c : cases) {
-        for (int n : c.sizes) {
-            for (const auto &[side, run] : { std::pair("ours", c.ours), std::pair("qt", c.qt) }) {
-                if (!run)
-                    continue;
-                const std::string name = std::string(side) + '/' + c.name + '/' + std::to_string(n);
-                auto *registered = benchmark::RegisterBenchmark(name.c_str(), run, n);
-                registered->Unit(benchmark::kMicrosecond);
-                if (c.manualTime)
-                    registered->UseManualTime();
-            }
-        }
-    }
+    VxmBench::registerGrowthCases(cases);
 
-    RatioReporter reporter;
+    VxmBench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    VxmBench::printGrowth(reporter, cases);
     benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -69,6 +70,76 @@ inline void initializeWithRounds(int &argc, char **&argv, int rounds)
     argc = int(kept.size());
     argv = kept.data();
     benchmark::Initialize(&argc, argv);
+}
+
+// One row of a growth table: our run and Qt's (none: the row is its own
+// reference) at each size, which each run gets as its argument.
+struct GrowthCase
+{
+    const char *name;
+    const char *reference; // what Qt's run does, or null
+    std::vector<int> sizes;
+    void (*ours)(benchmark::State &, int);
+    void (*qt)(benchmark::State &, int);
+    bool manualTime;
+};
+
+// "ours/<case>/<n>" or "qt/<case>/<n>".
+inline std::string growthRunName(const char *side, const GrowthCase &row, int n)
+{
+    return std::string(side) + '/' + row.name + '/' + std::to_string(n);
+}
+
+// Registers both runs of every row at every size, in microseconds.
+inline void registerGrowthCases(const std::vector<GrowthCase> &rows)
+{
+    for (const GrowthCase &row : rows) {
+        for (const int n : row.sizes) {
+            for (const bool qt : { false, true }) {
+                const auto run = qt ? row.qt : row.ours;
+                if (!run)
+                    continue;
+                auto *registered = benchmark::RegisterBenchmark(
+                        growthRunName(qt ? "qt" : "ours", row, n).c_str(), run, n);
+                registered->Unit(benchmark::kMicrosecond);
+                if (row.manualTime)
+                    registered->UseManualTime();
+            }
+        }
+    }
+}
+
+// Prints each row's medians with their growth per tenfold step of the size
+// and the ratio to Qt's.
+inline void printGrowth(const MedianReporter &reporter, const std::vector<GrowthCase> &rows)
+{
+    std::printf("\nMedians (us), growth per tenfold step, ratio to Qt (below 1 is faster):\n");
+    for (const GrowthCase &row : rows) {
+        if (row.reference)
+            std::printf(" %s (Qt: %s)\n", row.name, row.reference);
+        else
+            std::printf(" %s\n", row.name);
+        double previous = 0;
+        double previousQt = 0;
+        for (const int n : row.sizes) {
+            if (!reporter.has(growthRunName("ours", row, n)))
+                continue;
+            const double ours = reporter.median(growthRunName("ours", row, n));
+            const double qt = reporter.median(growthRunName("qt", row, n));
+            std::printf("  n=%6d: ours %12.2f", n, ours);
+            if (previous > 0)
+                std::printf(" (x%.2f)", ours / previous);
+            if (qt > 0) {
+                std::printf(", Qt %12.2f", qt);
+                if (previousQt > 0)
+                    std::printf(" (x%.2f)", qt / previousQt);
+                std::printf(", ratio %.2f", ours / qt);
+            }
+            std::printf("\n");
+            previous = ours;
+            previousQt = qt;
+        }
+    }
 }
 
 } // namespace VxmBench
