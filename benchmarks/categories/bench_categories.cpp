@@ -336,15 +336,5 @@ int main(int argc, char **argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     QApplication application(argc, argv);
 
-    int benchmarkArgc = argc;
-    char **benchmarkArgv = argv;
-    VxmBench::initializeWithRounds(benchmarkArgc, benchmarkArgv, 5);
-
-    VxmBench::registerGrowthCases(rows);
-
-    VxmBench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    VxmBench::printGrowth(reporter, rows);
-    benchmark::Shutdown();
-    return 0;
+    return VxmBench::runGrowthCases(argc, argv, 5, rows);
 }

@@ -234,15 +234,5 @@ int main(int argc, char **argv)
     std::vector<char *> args(argv, argv + argc);
     if (!filterGiven)
         args.push_back(defaultFilter.data());
-    int benchmarkArgc = int(args.size());
-    char **benchmarkArgv = args.data();
-    VxmBench::initializeWithRounds(benchmarkArgc, benchmarkArgv, 5);
-
-    VxmBench::registerGrowthCases(cases);
-
-    VxmBench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    VxmBench::printGrowth(reporter, cases);
-    benchmark::Shutdown();
-    return 0;
+    return VxmBench::runGrowthCases(int(args.size()), args.data(), 5, cases);
 }

@@ -142,4 +142,17 @@ inline void printGrowth(const MedianReporter &reporter, const std::vector<Growth
     }
 }
 
+// Runs every row of a growth table and prints the table: the whole of a
+// growth benchmark's main() once its application object exists.
+inline int runGrowthCases(int argc, char **argv, int rounds, const std::vector<GrowthCase> &rows)
+{
+    initializeWithRounds(argc, argv, rounds);
+    registerGrowthCases(rows);
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printGrowth(reporter, rows);
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace VxmBench
